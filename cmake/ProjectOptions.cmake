@@ -1,0 +1,28 @@
+# Compiler settings shared by every target of the project, applied through the
+# interface target rovnice_options rather than global flags.
+
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+option(ROVNICE_MARCH_NATIVE "Tune the code for the building machine (-march=native)" OFF)
+set(ROVNICE_SANITIZERS "" CACHE STRING "Sanitizers to build with, for example address;undefined")
+
+add_library(rovnice_options INTERFACE)
+target_compile_features(rovnice_options INTERFACE cxx_std_20)
+target_compile_options(rovnice_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
+  -Wold-style-cast -Wnon-virtual-dtor -Wcast-align -Wdouble-promotion -Wformat=2
+  # The printed roots must be the same bits from every compiler and optimisation
+  # level: a fused multiply-add (which g++ forms from b*b - r wherever the CPU has
+  # one, e.g. under -march=native) rounds once instead of twice and changes them.
+  -ffp-contract=off)
+
+if(ROVNICE_MARCH_NATIVE)
+  target_compile_options(rovnice_options INTERFACE -march=native)
+endif()
+
+if(ROVNICE_SANITIZERS)
+  list(JOIN ROVNICE_SANITIZERS "," sanitizer_list)
+  target_compile_options(rovnice_options INTERFACE
+    -fsanitize=${sanitizer_list} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(rovnice_options INTERFACE -fsanitize=${sanitizer_list})
+endif()

@@ -1,0 +1,50 @@
+#include "console.hpp"
+
+#include <iostream>
+#include <limits>
+
+namespace rovnice {
+
+std::optional<std::int32_t> equation_number(double typed)
+{
+    // Converting a double whose truncation does not fit the integer is undefined,
+    // so the range is checked on the double first. Both bounds are exact doubles.
+    constexpr double below_min = static_cast<double>(std::numeric_limits<std::int32_t>::min()) - 1.0;
+    constexpr double above_max = static_cast<double>(std::numeric_limits<std::int32_t>::max()) + 1.0;
+    if (!(typed > below_min && typed < above_max)) {
+        return std::nullopt;
+    }
+    const auto number = static_cast<std::int32_t>(typed);
+    if (number < 1 || number > static_cast<std::int32_t>(EQUATION_COUNT)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+void browse_equations(const Equations& equations, const Solutions& solutions)
+{
+    char answer = 'a';
+    while (is_yes(answer)) {
+        std::cout << "Zadej cislo rovnice, kterou chces vypsat:\n";
+        const std::optional<std::int32_t> number = equation_number(read_number("i"));
+        if (!number) {
+            std::cout << "Nezadal jsi cislo mezi 1 a " << EQUATION_COUNT << ". Zkus to znovu.\n";
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(*number - 1);
+        print_equation(*number, equations[index]);
+
+        std::cout << "Chces vypsat reseni rovnice? (a/n): ";
+        answer = read_answer();
+        if (is_yes(answer)) {
+            std::cout << '\n';
+            print_solution(solutions[index]);
+            std::cout << '\n';
+        }
+
+        std::cout << "Chces vypsat dalsi rovnici? (a/n): ";
+        answer = read_answer();
+    }
+}
+
+} // namespace rovnice

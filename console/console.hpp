@@ -1,0 +1,50 @@
+// The dialogue with the person at the terminal: Czech without diacritics on
+// standard output, typed text on standard input.
+#pragma once
+
+#include "solver.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace rovnice {
+
+// Writes "label= " and reads a real number, asking again after every line
+// that does not start with one. Ends the program at the end of input.
+[[nodiscard]] double read_number(std::string_view label);
+
+// Reads one non-blank character, the answer to a yes/no question.
+// Ends the program at the end of input.
+[[nodiscard]] char read_answer();
+
+// Only a and A mean yes.
+[[nodiscard]] bool is_yes(char answer);
+
+// Writes the heading and reads a, b and c of every equation.
+void read_equations(Equations& equations);
+
+// Writes the equation with the number the person knows it by.
+void print_equation(std::int32_t number, const Equation& equation);
+
+// Writes the sentence that describes the solution, and a line end.
+void print_solution(Solution solution);
+
+// The main loop: the person picks equations by number until answering no.
+void browse_equations(const Equations& equations, const Solutions& solutions);
+
+// The equation number 1 to EQUATION_COUNT that a typed value truncates to
+// toward zero, or nothing when the value is out of that range.
+[[nodiscard]] std::optional<std::int32_t> equation_number(double typed);
+
+// Flushes standard output; false when it can no longer be written.
+[[nodiscard]] bool flush_output();
+
+// Flushes standard output before a read so the prompt is on the screen.
+// Ends the program with status 1 when the output can no longer be written.
+void flush_before_read();
+
+// The end of standard input: finishes the line on the screen and ends the program.
+[[noreturn]] void end_at_end_of_input();
+
+} // namespace rovnice

@@ -1,0 +1,67 @@
+#include "console.hpp"
+#include "redirected_streams.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace rovnice {
+namespace {
+
+TEST(EquationNumber, TruncatesTowardZeroAndRejectsOutOfRange)
+{
+    struct Case {
+        double typed = 0.0;
+        std::optional<std::int32_t> number;
+    };
+    const auto cases = std::to_array<Case>({
+        {1, 1},
+        {2, 2},
+        {1.9, 1},
+        {2.99, 2},
+        {0, {}},
+        {-0.0, {}},
+        {3, {}},
+        {-1, {}},
+        {0.5, {}},
+        {-0.7, {}},
+        {1e10, {}},
+        {-1e10, {}},
+        {2147483647, {}},
+        {2147483648.0, {}},
+        {-2147483648.0, {}},
+        {-2147483649.0, {}},
+    });
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.number, equation_number(c.typed)) << c.typed;
+    }
+}
+
+TEST(BrowseEquations, ShowsChosenEquationAndSolutionUntilNo)
+{
+    const Equations equations{{{1, -3, 2}, {1, 0, 1}}};
+    Solutions solutions{};
+    solve_all(equations, solutions);
+    RedirectedStreams streams("3\n2\na\nA\n1\nn\nx\n");
+
+    browse_equations(equations, solutions);
+
+    EXPECT_EQ("Zadej cislo rovnice, kterou chces vypsat:\ni= "
+              "Nezadal jsi cislo mezi 1 a 2. Zkus to znovu.\n"
+              "Zadej cislo rovnice, kterou chces vypsat:\ni= "
+              "\nRovnice c. 2: 1x^2+0x+1=0\n\n"
+              "Chces vypsat reseni rovnice? (a/n): "
+              "\nJedna se o kvadratickou rovnici. Ma dva komplexni koreny -0+1i a -0-1i\n\n"
+              "Chces vypsat dalsi rovnici? (a/n): "
+              "Zadej cislo rovnice, kterou chces vypsat:\ni= "
+              "\nRovnice c. 1: 1x^2-3x+2=0\n\n"
+              "Chces vypsat reseni rovnice? (a/n): "
+              "Chces vypsat dalsi rovnici? (a/n): ",
+              streams.written());
+    EXPECT_EQ("\n", streams.left_unread());
+}
+
+} // namespace
+} // namespace rovnice

@@ -1,0 +1,29 @@
+#include "console.hpp"
+#include "redirected_streams.hpp"
+
+#include <gtest/gtest.h>
+
+namespace rovnice {
+namespace {
+
+TEST(ReadEquations, WritesHeadingAndPromptsAndStoresCoefficientsInOrder)
+{
+    const RedirectedStreams streams("1\n-3\n2\n0 0\n0\n");
+    Equations equations{};
+
+    read_equations(equations);
+
+    EXPECT_EQ("Zadej 2 rovnic ve tvaru ax^2+bx+c=0 :\n"
+              "Rovnice c.1:\na= b= c= "
+              "Rovnice c.2:\na= b= c= ",
+              streams.written());
+    EXPECT_EQ(1.0, equations[0].a);
+    EXPECT_EQ(-3.0, equations[0].b);
+    EXPECT_EQ(2.0, equations[0].c);
+    EXPECT_EQ(0.0, equations[1].a);
+    EXPECT_EQ(0.0, equations[1].b);
+    EXPECT_EQ(0.0, equations[1].c);
+}
+
+} // namespace
+} // namespace rovnice

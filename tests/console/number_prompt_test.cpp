@@ -1,0 +1,81 @@
+#include "console.hpp"
+#include "redirected_streams.hpp"
+
+#include "case_name.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
+namespace rovnice {
+namespace {
+
+const std::string RETRY_MESSAGE = "Nespravny vstup (neni to cislo). Zkus to znovu. \n";
+
+struct PromptCase {
+    const char* name;
+    std::string typed;
+    double value;
+    std::string written;
+    std::string left;
+};
+
+std::ostream& operator<<(std::ostream& out, const PromptCase& prompt_case)
+{
+    return out << prompt_case.name;
+}
+
+class ReadNumber : public testing::TestWithParam<PromptCase> {};
+
+TEST_P(ReadNumber, ReturnsValueWritesPromptsAndLeavesTheRest)
+{
+    const PromptCase& expected = GetParam();
+    RedirectedStreams streams(expected.typed);
+
+    const double value = read_number("a");
+
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(expected.value), std::bit_cast<std::uint64_t>(value)) << value;
+    EXPECT_EQ(expected.written, streams.written());
+    EXPECT_EQ(expected.left, streams.left_unread());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadNumber,
+    testing::Values(
+        PromptCase{"plain_number", "2\n", 2.0, "a= ", "\n"},
+        PromptCase{"text_is_rejected_until_a_number_comes", "abc\n2\n", 2.0, "a= " + RETRY_MESSAGE + "a=", "\n"},
+        PromptCase{"trailing_text_stays_for_the_next_read", "12abc\n", 12.0, "a= ", "abc\n"},
+        PromptCase{"comma_is_not_a_decimal_point", "1,5\n", 1.0, "a= ", ",5\n"},
+        PromptCase{"several_numbers_on_one_line", "1 2 3\n", 1.0, "a= ", " 2 3\n"},
+        PromptCase{"blank_lines_and_leading_blanks_are_skipped", "\n\n \t 7\n", 7.0, "a= ", "\n"},
+        PromptCase{"negative_with_fraction", "-2.5\n", -2.5, "a= ", "\n"},
+        PromptCase{"explicit_plus", "+4\n", 4.0, "a= ", "\n"}, PromptCase{"exponent", "1e2\n", 100.0, "a= ", "\n"},
+        PromptCase{"negative_exponent", "25e-1\n", 2.5, "a= ", "\n"},
+        PromptCase{"negative_zero", "-0\n", -0.0, "a= ", "\n"},
+        PromptCase{"too_large_for_a_double_is_rejected", "1e400\n5\n", 5.0, "a= " + RETRY_MESSAGE + "a=", "\n"},
+        PromptCase{"sign_alone_is_rejected", "- 3\n4\n", 4.0, "a= " + RETRY_MESSAGE + "a=", "\n"},
+        // The first attempt discards 256 characters, the second the rest of the line.
+        PromptCase{"long_bad_line_gives_two_messages", std::string(300, 'x') + "\n9\n", 9.0,
+                   "a= " + RETRY_MESSAGE + "a=" + RETRY_MESSAGE + "a=", "\n"}),
+    CaseName{});
+
+TEST(ReadAnswer, TakesOneNonBlankCharacterAndLeavesTheRest)
+{
+    RedirectedStreams streams("\n  ano\n");
+    EXPECT_EQ('a', read_answer());
+    EXPECT_EQ("no\n", streams.left_unread());
+}
+
+TEST(IsYes, OnlyLowerAndUpperA)
+{
+    EXPECT_TRUE(is_yes('a'));
+    EXPECT_TRUE(is_yes('A'));
+    for (const char other : {'n', 'N', 'y', 'j', '1', ' ', '\0', '\xe1'}) {
+        EXPECT_FALSE(is_yes(other)) << static_cast<int>(other);
+    }
+}
+
+} // namespace
+} // namespace rovnice

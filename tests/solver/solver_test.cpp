@@ -1,0 +1,109 @@
+#include "solver.hpp"
+
+#include "case_name.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <ostream>
+
+namespace rovnice {
+namespace {
+
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+struct SolverCase {
+    const char* name;
+    Equation equation;
+    SolutionKind kind;
+    std::optional<double> x1; // empty where the field has no meaning for the kind
+    std::optional<double> x2;
+};
+
+std::ostream& operator<<(std::ostream& out, const SolverCase& solver_case)
+{
+    return out << solver_case.name;
+}
+
+// Bits rather than values, so that +0 and −0 differ; any NaN matches a NaN.
+void expect_same_double(const char* field, std::optional<double> expected, double actual)
+{
+    if (!expected) {
+        return;
+    }
+    if (std::isnan(*expected)) {
+        EXPECT_TRUE(std::isnan(actual)) << field << " is " << actual;
+        return;
+    }
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*expected), std::bit_cast<std::uint64_t>(actual))
+        << field << ": expected " << std::hexfloat << *expected << ", got " << actual;
+}
+
+class SolveEquation : public testing::TestWithParam<SolverCase> {};
+
+TEST_P(SolveEquation, GivesKindAndExactRoots)
+{
+    const SolverCase& expected = GetParam();
+    const Solution solution = solve_equation(expected.equation.a, expected.equation.b, expected.equation.c);
+    EXPECT_EQ(expected.kind, solution.kind);
+    expect_same_double("x1", expected.x1, solution.x1);
+    expect_same_double("x2", expected.x2, solution.x2);
+}
+
+using enum SolutionKind;
+
+// Roots given in hexadecimal are the doubles that the sequence of separately
+// rounded operations gives; the comment shows how the program writes them.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolveEquation,
+    testing::Values(
+        SolverCase{"all_zero", {0, 0, 0}, AllReals, {}, {}}, SolverCase{"constant_only", {0, 0, 5}, NoSolution, {}, {}},
+        SolverCase{"negative_zero_coefficients", {-0.0, -0.0, -0.0}, AllReals, {}, {}},
+        SolverCase{"linear", {0, 2, -4}, Linear, 2.0, {}},
+        SolverCase{"linear_negative_zero_root", {0, 5, 0}, Linear, -0.0, {}},
+        SolverCase{"linear_positive_zero_root", {0, -4, 0}, Linear, 0.0, {}},
+        SolverCase{"two_roots", {1, -3, 2}, TwoRealRoots, 2.0, 1.0},
+        SolverCase{"two_roots_plus_root_is_smaller_when_a_negative", {-1, 0, 4}, TwoRealRoots, -2.0, 2.0},
+        SolverCase{"two_irrational_roots", {1, -1, -1}, TwoRealRoots, 0x1.9e3779b97f4a8p+0, -0x1.3c6ef372fe94fp-1},
+        SolverCase{"double_root", {1, 2, 1}, DoubleRoot, -1.0, {}},
+        SolverCase{"double_root_negative_zero", {1, 0, 0}, DoubleRoot, -0.0, {}},
+        SolverCase{"double_root_positive_zero", {-1, 0, 0}, DoubleRoot, 0.0, {}},
+        SolverCase{"complex", {1, 2, 5}, ComplexRoots, -1.0, 2.0},
+        SolverCase{"complex_a_negative_gives_negative_imaginary", {-1, -2, -5}, ComplexRoots, -1.0, -2.0},
+        SolverCase{"complex_negative_zero_real_part", {1, 0, 1}, ComplexRoots, -0.0, 1.0},
+        SolverCase{"complex_positive_zero_real_part", {-1, 0, -1}, ComplexRoots, 0.0, -1.0},
+        // Mathematically a double root −3; D rounds to −2^−54: -3 ± 3.72529e-08i.
+        SolverCase{
+            "no_tolerance_tiny_negative_discriminant", {0.1, 0.6, 0.9}, ComplexRoots, -0x1.7ffffffffffffp+1, 0x1.4p-25},
+        // Mathematically a double root −10; D rounds to a tiny positive number: -10 and -10.
+        SolverCase{"no_tolerance_tiny_positive_discriminant",
+                   {0.01, 0.2, 1},
+                   TwoRealRoots,
+                   -0x1.3fffffb94a110p+3,
+                   -0x1.40000046b5ef1p+3},
+        SolverCase{"discriminant_exactly_zero", {0.1, 0.2, 0.1}, DoubleRoot, -1.0, {}},
+        SolverCase{"overflow_gives_nan_discriminant", {1e200, 1e200, 1e200}, ComplexRoots, -0.5, NOT_A_NUMBER},
+        // |b| large next to a and c: the smaller root must not cancel to zero.
+        SolverCase{"large_positive_b", {1, 1e8, 1}, TwoRealRoots, -1e-8, -1e8},
+        SolverCase{"large_negative_b", {1, -1e9, 1}, TwoRealRoots, 1e9, 1e-9}),
+    CaseName{});
+
+TEST(SolveAll, FillsEachSolutionFromItsOwnEquation)
+{
+    const Equations equations{{{0, 2, -4}, {1, 2, 5}}};
+    Solutions solutions{};
+    solve_all(equations, solutions);
+
+    EXPECT_EQ(Linear, solutions[0].kind);
+    EXPECT_EQ(2.0, solutions[0].x1);
+    EXPECT_EQ(ComplexRoots, solutions[1].kind);
+    EXPECT_EQ(-1.0, solutions[1].x1);
+    EXPECT_EQ(2.0, solutions[1].x2);
+}
+
+} // namespace
+} // namespace rovnice
