@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Types at the program through pipes as a person would.
+
+Before each answer it waits, within a time limit, until exactly the expected
+prompt has arrived. A prompt that is not flushed before the program waits for
+input never arrives, and the test fails.
+"""
+import os
+import selectors
+import subprocess
+import sys
+import time
+
+WAIT_SECONDS = 5.0
+
+# (what the screen must show since the last answer, what the person then types)
+STEPS = [
+    ("Zadej 2 rovnic ve tvaru ax^2+bx+c=0 :\nRovnice c.1:\na= ", "1\n"),
+    ("b= ", "-3\n"),
+    ("c= ", "2\n"),
+    ("Rovnice c.2:\na= ", "x\n"),
+    ("Nespravny vstup (neni to cislo). Zkus to znovu. \na=", "1\n"),
+    ("b= ", "0\n"),
+    ("c= ", "1\n"),
+    ("Zadej cislo rovnice, kterou chces vypsat:\ni= ", "3\n"),
+    ("Nezadal jsi cislo mezi 1 a 2. Zkus to znovu.\nZadej cislo rovnice, kterou chces vypsat:\ni= ", "2\n"),
+    ("\nRovnice c. 2: 1x^2+0x+1=0\n\nChces vypsat reseni rovnice? (a/n): ", "a\n"),
+    ("\nJedna se o kvadratickou rovnici. Ma dva komplexni koreny -0+1i a -0-1i\n\n"
+     "Chces vypsat dalsi rovnici? (a/n): ", "n\n"),
+]
+
+
+def read_until(program, selector, expected):
+    """Reads the program's output until it is exactly `expected`, or fails."""
+    received = b""
+    wanted = expected.encode()
+    deadline = time.monotonic() + WAIT_SECONDS
+    while received != wanted:
+        if not wanted.startswith(received):
+            sys.exit(f"expected {expected!r}, got {received.decode(errors='replace')!r}")
+        remaining = deadline - time.monotonic()
+        if remaining <= 0 or not selector.select(remaining):
+            sys.exit(f"waited {WAIT_SECONDS} s for {expected!r}, got only {received.decode(errors='replace')!r}")
+        chunk = os.read(program.stdout.fileno(), 4096)
+        if not chunk:
+            sys.exit(f"the program closed its output after {received.decode(errors='replace')!r}")
+        received += chunk
+
+
+def main():
+    program = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE)
+    selector = selectors.DefaultSelector()
+    selector.register(program.stdout, selectors.EVENT_READ)
+    try:
+        for prompt, typed in STEPS:
+            read_until(program, selector, prompt)
+            program.stdin.write(typed.encode())
+            program.stdin.flush()
+        program.stdin.close()
+        status = program.wait(timeout=WAIT_SECONDS)
+        rest = program.stdout.read()
+        errors = program.stderr.read()
+    finally:
+        if program.poll() is None:
+            program.kill()
+    if status != 0 or rest or errors:
+        sys.exit(f"status {status}, further output {rest!r}, standard error {errors!r}")
+
+
+if __name__ == "__main__":
+    main()
