@@ -39,7 +39,6 @@ ROUNDS = 45  # the two short lengths run in every round, the longest in every fi
 TIME_TOLERANCE = 0.10
 MEMORY_TOLERANCE = 0.05
 PIPE_BYTES = 1 << 20
-F_SETPIPE_SZ = 1031  # from <fcntl.h>; Python's fcntl module has it only from 3.10 on
 
 ENTRY = b"1\n-3\n2\n1\n0\n1\n"
 PASS = b"2\na\na\n"  # equation 2, show its solution, go on
@@ -66,7 +65,7 @@ def run_once(program, typed):
     input_read, input_write = os.pipe()
     output_read, output_write = os.pipe()
     for fd in (input_write, output_write):
-        fcntl.fcntl(fd, F_SETPIPE_SZ, PIPE_BYTES)
+        fcntl.fcntl(fd, fcntl.F_SETPIPE_SZ, PIPE_BYTES)
     os.write(input_write, typed)
     os.close(input_write)
     os.set_blocking(output_read, False)

@@ -10,10 +10,9 @@ namespace {
 // −b and ±√D agree in sign, and the other from the product of the roots,
 // c/a, as 2c / (−b ± √D). That keeps the smaller root accurate when |b| is
 // large next to a and c, where −b and the opposite √D would cancel.
-Solution two_real_roots(double a, double b, double c, double discriminant)
+Solution two_real_roots(double b, double c, double two_a, double discriminant)
 {
     const double root_of_discriminant = std::sqrt(discriminant);
-    const double two_a = 2.0 * a;
     const double two_c = 2.0 * c;
     const double plus_sum = -b + root_of_discriminant;
     const double minus_sum = -b - root_of_discriminant;
@@ -53,7 +52,7 @@ Solution solve_equation(double a, double b, double c)
         return {.x1 = -b / two_a, .kind = SolutionKind::DoubleRoot};
     }
     if (discriminant > 0.0) {
-        return two_real_roots(a, b, c, discriminant);
+        return two_real_roots(b, c, two_a, discriminant);
     }
     // D < 0, or D is a NaN because b·b and 4ac both overflowed.
     return {.x1 = -b / two_a, .x2 = std::sqrt(-discriminant) / two_a, .kind = SolutionKind::ComplexRoots};
