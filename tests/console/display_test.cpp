@@ -74,10 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "0.5x^2+-0x+1e+20=0",
                     "Jedna se o kvadratickou rovnici. Ma dva komplexni koreny 0+1.41421e+10i a 0-1.41421e+10i"},
         DisplayCase{"negative_zero_leading_coefficient", {-0.0, -0.0, -1}, "-0x^2+-0x-1=0", "Rovnice nema reseni."},
-        DisplayCase{"nan_imaginary_part",
+        DisplayCase{"huge_coefficients",
                     {1e200, 1e200, 1e200},
                     "1e+200x^2+1e+200x+1e+200=0",
-                    "Jedna se o kvadratickou rovnici. Ma dva komplexni koreny -0.5+nani a -0.5-nani"}),
+                    "Jedna se o kvadratickou rovnici. Ma dva komplexni koreny -0.5+0.866025i a -0.5-0.866025i"},
+        DisplayCase{"root_beyond_range",
+                    {4.9e-324, 1, 1},
+                    "4.94066e-324x^2+1x+1=0",
+                    "Jedna se o kvadratickou rovnici. Ma dva realne koreny -1 a -inf"}),
     CaseName{});
 
 TEST(PrintEquation, WritesTheNumberItIsGiven)

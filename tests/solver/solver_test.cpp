@@ -15,6 +15,7 @@ namespace rovnice {
 namespace {
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+constexpr double INFINITE = std::numeric_limits<double>::infinity();
 
 struct SolverCase {
     const char* name;
@@ -86,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                    -0x1.3fffffb94a110p+3,
                    -0x1.40000046b5ef1p+3},
         SolverCase{"discriminant_exactly_zero", {0.1, 0.2, 0.1}, DoubleRoot, -1.0, {}},
-        SolverCase{"overflow_gives_nan_discriminant", {1e200, 1e200, 1e200}, ComplexRoots, -0.5, NOT_A_NUMBER},
+        // No typed number is inf or NaN; such a coefficient takes the formula unscaled.
+        SolverCase{"not_a_number_coefficient", {1, NOT_A_NUMBER, 1}, ComplexRoots, NOT_A_NUMBER, NOT_A_NUMBER},
+        SolverCase{"infinite_coefficient", {1, 0, -INFINITE}, TwoRealRoots, INFINITE, -INFINITE},
         // |b| large next to a and c: the smaller root must not cancel to zero.
         SolverCase{"large_positive_b", {1, 1e8, 1}, TwoRealRoots, -1e-8, -1e8},
         SolverCase{"large_negative_b", {1, -1e9, 1}, TwoRealRoots, 1e9, 1e-9}),

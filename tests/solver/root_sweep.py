@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Checks the solver against exact arithmetic across the whole range of doubles.
+
+Usage: root_sweep.py SOLVE_TRIPLES [COUNT [SEED]]
+
+Draws COUNT equations (default 20000) whose coefficients have random signs,
+mantissas and exponents from the subnormals to the largest doubles, some of
+them with b² close to 4ac and some with a zero b or c, and feeds them to the
+test program SOLVE_TRIPLES. For each, the truth comes from exact rational
+arithmetic (the discriminant) and from mpmath at 600 bits (the roots):
+
+- the kind is the true sign of D, wherever rounding to doubles cannot flip it;
+- every root lies within the error that the conditioning of the equation
+  allows, rounded to doubles: no inf or NaN for a root that is a double;
+- every written root is the %g of the correctly rounded true root, wherever
+  all doubles within that error are written alike.
+"""
+
+import math
+import random
+import subprocess
+import sys
+from fractions import Fraction
+
+import mpmath
+
+mpmath.mp.prec = 600
+
+KIND_TWO_REAL, KIND_DOUBLE, KIND_COMPLEX = 3, 4, 5
+# The sign of D is in doubt where |D| is within this share of b² + |4ac|: the
+# rounding of b·b, (4a)·c and their difference.
+DOUBT = Fraction(1, 2**50)
+# The formula's roots carry a few rounding errors, magnified by the conditioning.
+ROOT_ERROR = Fraction(1, 2**48)
+
+
+def nearest_double(value):
+    """The double nearest to an exact rational, signed zeros and infinities included."""
+    try:
+        return float(value)
+    except OverflowError:
+        return float("inf") if value > 0 else float("-inf")
+
+
+def exact(number):
+    """An mpmath number as an exact rational."""
+    mantissa, exponent = number.man_exp
+    return Fraction(mantissa) * Fraction(2) ** exponent
+
+
+def random_double(rng):
+    exponent = rng.randint(-1074, 1023)
+    value = math.ldexp(1 + rng.getrandbits(52) / 2**52, exponent)
+    return -value if rng.random() < 0.5 else value
+
+
+def near_double_root(rng):
+    """b close to 2·√(ac), so that D is small next to b²: the kind is often in doubt."""
+    while True:
+        a, c = random_double(rng), random_double(rng)
+        if a * c > 0 and 0 < abs(a * c) < float("inf"):
+            b = 2 * float(mpmath.sqrt(mpmath.mpf(a) * mpmath.mpf(c))) * (1 + rng.uniform(-1e-9, 1e-9))
+            if b != 0 and abs(b) != float("inf"):
+                return a, b, c
+
+
+def draw(rng, count):
+    triples = []
+    for index in range(count):
+        share = index % 20
+        if share == 0:
+            triples.append((random_double(rng), 0.0, random_double(rng)))
+        elif share == 1:
+            triples.append((random_double(rng), random_double(rng), 0.0))
+        elif share == 2:
+            triples.append(near_double_root(rng))
+        else:
+            triples.append((random_double(rng), random_double(rng), random_double(rng)))
+    return triples
+
+
+def true_roots(a, b, c, discriminant):
+    """The true kind and roots, as (exact or 600-bit value, relative error allowed)."""
+    scale = b * b + abs(4 * a * c)
+    condition = scale / abs(discriminant) if discriminant else None
+    if discriminant == 0:
+        return KIND_DOUBLE, [(-b / (2 * a), Fraction(0))]
+    if discriminant < 0:
+        imaginary = exact(mpmath.sqrt(mpmath.mpf(-discriminant.numerator) / discriminant.denominator)) / (2 * a)
+        return KIND_COMPLEX, [(-b / (2 * a), Fraction(0)), (imaginary, ROOT_ERROR * condition)]
+    root = exact(mpmath.sqrt(mpmath.mpf(discriminant.numerator) / discriminant.denominator))
+    # q is −(b ± √D)/2 with the sign that adds; the roots are q/a and c/q.
+    if b < 0:
+        q = (-b + root) / 2
+        x1, x2 = q / a, c / q
+    else:
+        q = -(b + root) / 2
+        x1, x2 = c / q, q / a
+    return KIND_TWO_REAL, [(x1, ROOT_ERROR * condition), (x2, ROOT_ERROR * condition)]
+
+
+def root_problem(truth, allowed, computed, written):
+    if allowed >= 1:
+        return None
+    low = nearest_double(truth * (1 - allowed) if truth > 0 else truth * (1 + allowed))
+    high = nearest_double(truth * (1 + allowed) if truth > 0 else truth * (1 - allowed))
+    if truth == 0:
+        return None if computed == 0 else "a zero root is not zero"
+    if not low <= computed <= high:
+        return f"root {computed!r} outside [{low!r}, {high!r}]"
+    if "%g" % low == "%g" % high and written != "%g" % low:
+        return f"written {written}, the true root is written {'%g' % low}"
+    return None
+
+
+def check(triple, line):
+    kind_text, x1_text, x2_text, written_x1, written_x2 = line.split()
+    kind = int(kind_text)
+    a, b, c = (Fraction(value) for value in triple)
+    discriminant = b * b - 4 * a * c
+    in_doubt = abs(discriminant) <= DOUBT * (b * b + abs(4 * a * c)) and discriminant != 0
+    true_kind, roots = true_roots(a, b, c, discriminant)
+    if kind != true_kind:
+        return None if in_doubt else f"kind {kind}, the true kind is {true_kind}"
+    computed = [float.fromhex(x1_text), float.fromhex(x2_text) if x2_text != "-" else None]
+    written = [written_x1, written_x2]
+    for index, (truth, allowed) in enumerate(roots):
+        problem = root_problem(truth, allowed, computed[index], written[index])
+        if problem:
+            return f"x{index + 1}: {problem}"
+    return None
+
+
+def main():
+    program = sys.argv[1]
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
+    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 2026
+    triples = draw(random.Random(seed), count)
+    typed = "".join(f"{a.hex()} {b.hex()} {c.hex()}\n" for a, b, c in triples)
+    result = subprocess.run([program], input=typed, capture_output=True, text=True, check=True)
+    lines = result.stdout.splitlines()
+    if len(lines) != len(triples):
+        print(f"{len(lines)} results for {len(triples)} equations")
+        return 1
+    failures = 0
+    for triple, line in zip(triples, lines):
+        problem = check(triple, line)
+        if problem:
+            failures += 1
+            if failures <= 20:
+                print(f"({', '.join(value.hex() for value in triple)}): {problem}")
+    print(f"{len(triples) - failures} passed, {failures} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
