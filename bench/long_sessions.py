@@ -1,22 +1,28 @@
 #!/usr/bin/env python3
-"""Benchmark: does a long scripted session cost the same per step at every length?
+"""Benchmark: what does a browse pass of a long scripted session cost?
 
     python3 bench/long_sessions.py [PROGRAM]     (default build/release/rovnice)
 
 Runs the program on generated well-formed sessions of 10, 1,000 and 100,000
-browse passes, input through a pipe and output to a pipe, several times each,
-the lengths taking turns. For every length it reports the median wall time and
-the median peak resident memory; the time per pass leaves start-up out:
-(T(N) - T(10)) / (N - 10).
+browse passes, input through a pipe and output to a pipe. For every length it
+counts write calls of every kind (strace), instructions (valgrind's callgrind), heap
+allocations (valgrind's memcheck; they are the standard library's) and peak
+resident memory (GNU time), and reports them per pass, with start-up left out:
+(X(N) - X(10)) / (N - 10).
 
-Checks, exiting 1 when one fails:
-- the time per pass at 100,000 passes is within 10% of that at 1,000;
-- the peak memory at 100,000 passes is within 5% of that at 10;
+It also builds bench/stdio_dialogue.c, the same dialogue in plain C stdio, as a
+yardstick, times both on the same sessions, taking turns, and reports the
+median time per pass of each and their ratio. Times depend on how busy the
+machine is, so they are printed for information only.
+
+Checks, exiting 1 when one fails (all on counted figures):
+- at most 0.01 write calls per pass;
+- the instructions per pass at 100,000 passes within 1% of those at 1,000;
+- heap allocations per pass no more at 100,000 passes than at 1,000;
+- the peak memory at 100,000 passes within 5% of that at 1,000 (by then both
+  64 KiB buffers of the terminal are in use);
 - the executable imports no allocation function, so the program's own code
   cannot allocate heap memory at all.
-Where valgrind and strace are installed it also counts, at 10 and 1,000
-passes, instructions, heap allocations (the standard library's) and write
-calls, and reports them per pass.
 
 Both pipes are made large enough for a whole run's input and for the output
 to be drained in large pieces, and the output is drained by a reader that
@@ -25,6 +31,7 @@ what is measured is the program's own work, not the scheduler's.
 """
 import fcntl
 import os
+import pathlib
 import re
 import shutil
 import statistics
@@ -35,10 +42,12 @@ import threading
 import time
 
 LENGTHS = (10, 1_000, 100_000)
-ROUNDS = 45  # the two short lengths run in every round, the longest in every fifth
-TIME_TOLERANCE = 0.10
+ROUNDS = 15  # per round each program runs every length once
+MAX_WRITES_PER_PASS = 0.01
+INSTRUCTION_TOLERANCE = 0.01
 MEMORY_TOLERANCE = 0.05
 PIPE_BYTES = 1 << 20
+YARDSTICK_SOURCE = pathlib.Path(__file__).with_name("stdio_dialogue.c")
 
 ENTRY = b"1\n-3\n2\n1\n0\n1\n"
 PASS = b"2\na\na\n"  # equation 2, show its solution, go on
@@ -50,18 +59,20 @@ def session(passes):
     return ENTRY + PASS * (passes - 1) + LAST_PASS
 
 
-def drain(fd):
+def drain(fd, received):
     """Reads a pipe to its end, looking every millisecond instead of waiting."""
     while True:
         try:
-            if not os.read(fd, PIPE_BYTES):
+            chunk = os.read(fd, PIPE_BYTES)
+            if not chunk:
                 return
+            received.append(chunk)
         except BlockingIOError:
             time.sleep(0.001)
 
 
-def run_once(program, typed):
-    """Wall seconds and peak resident KiB of one run."""
+def run_once(command, typed):
+    """Wall seconds and output of one run, with input and output through pipes."""
     input_read, input_write = os.pipe()
     output_read, output_write = os.pipe()
     for fd in (input_write, output_write):
@@ -69,34 +80,99 @@ def run_once(program, typed):
     os.write(input_write, typed)
     os.close(input_write)
     os.set_blocking(output_read, False)
-    reader = threading.Thread(target=drain, args=(output_read,))
+    received = []
+    reader = threading.Thread(target=drain, args=(output_read, received))
     reader.start()
-    # GNU time reports the peak of the program alone; a child started straight
-    # from Python would count Python's own memory as its peak.
-    with tempfile.NamedTemporaryFile("r") as peak:
-        started = time.perf_counter()
-        child = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", peak.name, program],
-                                 stdin=input_read, stdout=output_write)
-        os.close(input_read)
-        os.close(output_write)
-        status = child.wait()
-        elapsed = time.perf_counter() - started
-        memory = int(peak.read().split()[-1])
+    started = time.perf_counter()
+    child = subprocess.Popen(command, stdin=input_read, stdout=output_write)
+    os.close(input_read)
+    os.close(output_write)
+    status = child.wait()
+    elapsed = time.perf_counter() - started
     reader.join()
     os.close(output_read)
     if status != 0:
-        sys.exit(f"the program exited with status {status}")
-    return elapsed, memory
+        sys.exit(f"{command[-1]} exited with status {status}")
+    return elapsed, b"".join(received)
 
 
-def measure(program):
+def with_report(command, typed, parse):
+    """Runs COMMAND (given a report file) on TYPED; the number that PARSE reads from the report."""
+    with tempfile.NamedTemporaryFile("r") as report, tempfile.TemporaryFile() as source:
+        source.write(typed)
+        source.seek(0)
+        subprocess.run(command(report.name), stdin=source, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       check=True)
+        return parse(report.read())
+
+
+def found(pattern):
+    """A parser: the number that PATTERN's first group matches, 0 where it does not."""
+    def parse(report):
+        match = re.search(pattern, report, re.MULTILINE)
+        return int(match.group(1).replace(",", "")) if match else 0
+    return parse
+
+
+def write_calls(report):
+    return len(re.findall(r"^(?:write|writev|pwrite64|pwritev2?)\(", report, re.MULTILINE))
+
+
+COUNTERS = {
+    "write calls": ("strace", lambda program, report: ["strace", "-e", "trace=write,writev,pwrite64,pwritev,pwritev2", "-o", report, program],
+                    write_calls),
+    "instructions": ("valgrind", lambda program, report: ["valgrind", "--tool=callgrind",
+                                                          "--callgrind-out-file=/dev/null", f"--log-file={report}",
+                                                          program], found(r"Collected : (\d+)")),
+    "heap allocations": ("valgrind", lambda program, report: ["valgrind", f"--log-file={report}", program],
+                         found(r"total heap usage: ([\d,]+) allocs")),
+    "peak KiB": ("/usr/bin/time", lambda program, report: ["/usr/bin/time", "-f", "%M", "-o", report, program],
+                 found(r"(\d+)\s*\Z")),
+}
+
+
+def count(program):
+    """Every counter at every length, or None where its tool is not installed."""
+    counts = {}
+    for name, (tool, command, parse) in COUNTERS.items():
+        if not shutil.which(tool):
+            print(f"{name}: not counted, {tool} is not installed")
+            continue
+        counts[name] = {n: with_report(lambda report, c=command: c(program, report), session(n), parse)
+                        for n in LENGTHS}
+    return counts
+
+
+def per_pass(values):
+    return {n: (values[n] - values[LENGTHS[0]]) / (n - LENGTHS[0]) for n in LENGTHS[1:]}
+
+
+def build_yardstick(folder):
+    yardstick = os.path.join(folder, "stdio_dialogue")
+    compiler = shutil.which("cc") or shutil.which("gcc") or shutil.which("clang")
+    if not compiler:
+        return None
+    subprocess.run([compiler, "-O2", "-std=c11", str(YARDSTICK_SOURCE), "-lm", "-o", yardstick], check=True)
+    return yardstick
+
+
+def time_both(program, yardstick):
+    """Median seconds per length of each program, the two taking turns."""
+    commands = {"rovnice": [program]}
+    if yardstick:
+        commands["stdio yardstick"] = [yardstick]
     sessions = {n: session(n) for n in LENGTHS}
-    runs = {n: [] for n in LENGTHS}
-    for round_number in range(ROUNDS):
+    runs = {name: {n: [] for n in LENGTHS} for name in commands}
+    for _ in range(ROUNDS):
         for passes in LENGTHS:
-            if passes != LENGTHS[-1] or round_number % 5 == 0:
-                runs[passes].append(run_once(program, sessions[passes]))
-    return {n: (statistics.median(t for t, _ in r), statistics.median(m for _, m in r)) for n, r in runs.items()}
+            outputs = set()
+            for name, command in commands.items():
+                elapsed, output = run_once(command, sessions[passes])
+                runs[name][passes].append(elapsed)
+                outputs.add(output)
+            if len(outputs) != 1:
+                sys.exit(f"the yardstick's output differs from the program's at {passes} passes")
+    return {name: {n: statistics.median(times) for n, times in by_length.items()} for name, by_length in runs.items()}
 
 
 def own_allocations(program):
@@ -106,60 +182,51 @@ def own_allocations(program):
     return [s for s in symbols if ALLOCATORS.match(s)]
 
 
-def counted(command, program, typed, pattern):
-    """Runs PROGRAM under COMMAND (given a report file) on TYPED; a count from the report."""
-    with tempfile.NamedTemporaryFile("r") as report, tempfile.TemporaryFile() as source:
-        source.write(typed)
-        source.seek(0)
-        subprocess.run(command(report.name) + [program], stdin=source, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, check=True)
-        found = re.search(pattern, report.read(), re.MULTILINE)
-    return int(found.group(1).replace(",", "")) if found else 0
-
-
-COUNTERS = {
-    "instructions": ("valgrind", lambda report: ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                                                 f"--log-file={report}"], r"Collected : (\d+)"),
-    "heap allocations": ("valgrind", lambda report: ["valgrind", f"--log-file={report}"],
-                         r"total heap usage: ([\d,]+) allocs"),
-    "write calls": ("strace", lambda report: ["strace", "-c", "-e", "trace=write", "-o", report],
-                    r"^\s*[\d.]+\s+[\d.]+\s+\d+\s+(\d+)\s+(?:\d+\s+)?write$"),
-}
-
-
 def main():
-    program = sys.argv[1] if len(sys.argv) > 1 else "build/release/rovnice"
-    medians = measure(program)
-    base_time, base_memory = medians[10]
-    per_pass = {n: (medians[n][0] - base_time) / (n - 10) for n in LENGTHS[1:]}
-
-    print(f"{'passes':>8} {'median time':>12} {'time per pass':>14} {'peak memory':>12}")
-    for passes in LENGTHS:
-        seconds, memory = medians[passes]
-        step = f"{per_pass[passes] * 1e6:.2f} us" if passes in per_pass else "-"
-        print(f"{passes:>8} {seconds * 1e3:>9.2f} ms {step:>14} {memory:>8} KiB")
-
+    program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release/rovnice")
     failures = []
-    time_ratio = per_pass[100_000] / per_pass[1_000]
-    memory_ratio = medians[100_000][1] / base_memory
-    print(f"time per pass at 100,000 / at 1,000: {time_ratio:.3f}; peak memory at 100,000 / at 10: {memory_ratio:.3f}")
-    if abs(time_ratio - 1) > TIME_TOLERANCE:
-        failures.append("the time per pass differs by more than 10%")
-    if abs(memory_ratio - 1) > MEMORY_TOLERANCE:
-        failures.append("the peak memory differs by more than 5%")
+
+    counts = count(program)
+    print(f"{'passes':>8}" + "".join(f" {name:>18}" for name in counts))
+    for passes in LENGTHS:
+        print(f"{passes:>8}" + "".join(f" {counts[name][passes]:>18,}" for name in counts))
+    for passes in LENGTHS[1:]:
+        print(f"{'per pass':>8}" + "".join(f" {per_pass(counts[name])[passes]:>18.3f}" for name in counts)
+              + f"   (from 10 to {passes:,} passes)")
+
+    if "write calls" in counts:
+        writes = per_pass(counts["write calls"])
+        if max(writes.values()) > MAX_WRITES_PER_PASS:
+            failures.append(f"more than {MAX_WRITES_PER_PASS} write calls per pass")
+    if "instructions" in counts:
+        instructions = per_pass(counts["instructions"])
+        if abs(instructions[100_000] / instructions[1_000] - 1) > INSTRUCTION_TOLERANCE:
+            failures.append("the instructions per pass grow with the length of the session")
+    if "heap allocations" in counts:
+        allocations = per_pass(counts["heap allocations"])
+        if allocations[100_000] > allocations[1_000]:
+            failures.append("the heap allocations per pass grow with the length of the session")
+    if "peak KiB" in counts:
+        memory = counts["peak KiB"]
+        if abs(memory[100_000] / memory[1_000] - 1) > MEMORY_TOLERANCE:
+            failures.append("the peak memory grows with the length of the session")
 
     allocators = own_allocations(program)
     print(f"allocation functions the executable calls: {', '.join(allocators) or 'none'}")
     if allocators:
         failures.append("the program's own code allocates heap memory")
 
-    for name, (tool, command, pattern) in COUNTERS.items():
-        if not shutil.which(tool):
-            print(f"{name}: not counted, {tool} is not installed")
-            continue
-        counts = {n: counted(command, program, session(n), pattern) for n in (10, 1_000)}
-        print(f"{name}: {counts[10]} at 10 passes, {counts[1_000]} at 1,000: "
-              f"{(counts[1_000] - counts[10]) / 990:.3f} per pass")
+    with tempfile.TemporaryDirectory() as folder:
+        medians = time_both(program, build_yardstick(folder))
+    print(f"\nmedian wall time of {ROUNDS} runs, for information:")
+    print(f"{'':>16}" + "".join(f" {n:>10,} passes" for n in LENGTHS) + "   per pass (10 to 100,000)")
+    step = {}
+    for name, by_length in medians.items():
+        step[name] = (by_length[100_000] - by_length[10]) / (100_000 - 10)
+        print(f"{name:>16}" + "".join(f" {by_length[n] * 1e3:>13.2f} ms" for n in LENGTHS)
+              + f"   {step[name] * 1e6:.3f} us")
+    if len(step) == 2:
+        print(f"time per pass, rovnice / stdio yardstick: {step['rovnice'] / step['stdio yardstick']:.2f}")
 
     for failure in failures:
         print(f"FAILED: {failure}")

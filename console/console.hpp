@@ -4,8 +4,10 @@
 
 #include "solver.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <streambuf>
 #include <string_view>
 
 namespace rovnice {
@@ -40,9 +42,52 @@ void browse_equations(const Equations& equations, const Solutions& solutions);
 // Flushes standard output; false when it can no longer be written.
 [[nodiscard]] bool flush_output();
 
-// Flushes standard output before a read so the prompt is on the screen.
-// Ends the program with status 1 when the output can no longer be written.
-void flush_before_read();
+// The buffers of standard input and output, read from descriptor 0 and
+// written to descriptor 1 with the system's own calls.
+//
+// This is where standard output is flushed: the input buffer refills only once
+// it is empty, that is when the program is about to wait for the person, and
+// each refill first flushes the output, so every prompt is on the screen
+// whenever the program waits, while answers already typed or piped are taken
+// without a write in between. A refill ends the program with status 1 when the
+// output can no longer be written. A read error counts as the end of input.
+inline constexpr std::size_t TERMINAL_BUFFER_SIZE = 65536;
+
+class TerminalInput final : public std::streambuf {
+  protected:
+    int_type underflow() override;
+
+  private:
+    std::array<char, TERMINAL_BUFFER_SIZE> buffer_{};
+};
+
+// A write that fails makes the stream fail, which the next flush reports.
+class TerminalOutput final : public std::streambuf {
+  public:
+    TerminalOutput();
+
+  protected:
+    int_type overflow(int_type character) override;
+    int sync() override;
+
+  private:
+    std::array<char, TERMINAL_BUFFER_SIZE> buffer_{};
+};
+
+struct Terminal {
+    TerminalInput input;
+    TerminalOutput output;
+};
+
+// Makes the terminal's buffers those of std::cin and std::cout, with std::cin
+// untied, since its buffer does the flushing. On Windows line ends are
+// written as LF alone, as everywhere else.
+void attach_terminal(Terminal& terminal);
+
+// Flushes standard output and lets std::cin and std::cout go of the terminal's
+// buffers, which the standard streams outlive; false when the output could not
+// be written.
+[[nodiscard]] bool detach_terminal();
 
 // The end of standard input: finishes the line on the screen and ends the program.
 [[noreturn]] void end_at_end_of_input();

@@ -5,6 +5,9 @@
 
 int main()
 {
+    rovnice::Terminal terminal;
+    rovnice::attach_terminal(terminal);
+
     rovnice::Equations equations{};
     rovnice::Solutions solutions{};
 
@@ -13,5 +16,5 @@ int main()
     rovnice::browse_equations(equations, solutions);
 
     // The last lines may still be in the buffer; losing them is a failure.
-    return rovnice::flush_output() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return rovnice::detach_terminal() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -15,7 +15,6 @@ double read_number(std::string_view label)
 {
     std::cout << label << "= ";
     while (true) {
-        flush_before_read();
         double value = 0.0;
         if (std::cin >> value) {
             return value;
@@ -31,7 +30,6 @@ double read_number(std::string_view label)
 
 char read_answer()
 {
-    flush_before_read();
     char answer = 0;
     // Extracting one character after blanks fails only at the end of input.
     if (!(std::cin >> answer)) {

@@ -1,9 +1,70 @@
 #include "console.hpp"
 
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <span>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace rovnice {
+namespace {
+
+constexpr int INPUT_DESCRIPTOR = 0;
+constexpr int OUTPUT_DESCRIPTOR = 1;
+
+// Reads what standard input has, up to `size` bytes, waiting for at least one:
+// the count, 0 at the end of input, or a negative number on an error. On
+// Windows standard input stays in text mode, so CR LF arrives as LF and Ctrl-Z
+// then Enter ends a console's input.
+long read_input(char* buffer, std::size_t size)
+{
+#ifdef _WIN32
+    return _read(INPUT_DESCRIPTOR, buffer, static_cast<unsigned int>(size));
+#else
+    while (true) {
+        const ssize_t count = read(INPUT_DESCRIPTOR, buffer, size);
+        if (count >= 0 || errno != EINTR) {
+            return count;
+        }
+    }
+#endif
+}
+
+// Writes some of `size` bytes: the count written, or a negative number on an error.
+long write_output(const char* bytes, std::size_t size)
+{
+#ifdef _WIN32
+    return _write(OUTPUT_DESCRIPTOR, bytes, static_cast<unsigned int>(size));
+#else
+    while (true) {
+        const ssize_t count = write(OUTPUT_DESCRIPTOR, bytes, size);
+        if (count >= 0 || errno != EINTR) {
+            return count;
+        }
+    }
+#endif
+}
+
+// Writes all the bytes; false when the output can no longer be written.
+bool write_all(std::span<const char> bytes)
+{
+    while (!bytes.empty()) {
+        const long count = write_output(bytes.data(), bytes.size());
+        if (count <= 0) {
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+} // namespace
 
 bool flush_output()
 {
@@ -11,12 +72,62 @@ bool flush_output()
     return !std::cout.fail();
 }
 
-void flush_before_read()
+TerminalInput::int_type TerminalInput::underflow()
 {
     // Output that cannot be written is lost; going on would report success.
     if (!flush_output()) {
         std::exit(EXIT_FAILURE);
     }
+    const long count = read_input(buffer_.data(), buffer_.size());
+    if (count <= 0) {
+        return traits_type::eof();
+    }
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+    return traits_type::to_int_type(buffer_[0]);
+}
+
+TerminalOutput::TerminalOutput()
+{
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+TerminalOutput::int_type TerminalOutput::overflow(int_type character)
+{
+    if (sync() != 0) {
+        return traits_type::eof();
+    }
+    if (!traits_type::eq_int_type(character, traits_type::eof())) {
+        buffer_[0] = traits_type::to_char_type(character);
+        pbump(1);
+    }
+    return traits_type::not_eof(character);
+}
+
+int TerminalOutput::sync()
+{
+    const bool written = write_all({pbase(), pptr()});
+    // What could not be written is dropped: the stream has failed for good.
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    return written ? 0 : -1;
+}
+
+void attach_terminal(Terminal& terminal)
+{
+    std::cin.rdbuf(&terminal.input);
+    std::cout.rdbuf(&terminal.output);
+    std::cin.tie(nullptr);
+#ifdef _WIN32
+    // In text mode Windows would write every LF as CR LF.
+    _setmode(OUTPUT_DESCRIPTOR, _O_BINARY);
+#endif
+}
+
+bool detach_terminal()
+{
+    const bool written = flush_output();
+    std::cin.rdbuf(nullptr);
+    std::cout.rdbuf(nullptr);
+    return written;
 }
 
 void end_at_end_of_input()

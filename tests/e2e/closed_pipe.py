@@ -4,6 +4,10 @@
 Its output goes to a pipe whose reading end is closed at once, and its input is
 a session long enough to fill any pipe. With SIGPIPE at its default the signal
 ends it; with SIGPIPE ignored the failed write must end it with status 1.
+
+A reader that takes the first prompt and then goes away, before the input
+ends, loses the line end written at the end of input: with SIGPIPE ignored
+that too must end the program with status 1, not be reported as success.
 """
 import os
 import signal
@@ -33,6 +37,33 @@ def run(program, session, ignore_sigpipe):
     return child.returncode, errors
 
 
+def reader_leaves_before_end_of_input(program):
+    def prepare():
+        signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+
+    with subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          preexec_fn=prepare) as child:
+        first_prompt = b"Zadej 2 rovnic ve tvaru ax^2+bx+c=0 :\nRovnice c.1:\na= "
+        received = b""
+        while len(received) < len(first_prompt):
+            chunk = os.read(child.stdout.fileno(), 4096)
+            if not chunk:
+                break
+            received += chunk
+        if received != first_prompt:
+            sys.exit(f"the first prompt was {received!r}")
+        child.stdout.close()
+        child.stdin.close()
+        try:
+            errors = child.stderr.read()
+            status = child.wait(timeout=WAIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            child.kill()
+            sys.exit(f"still running after {WAIT_SECONDS} s with its input ended")
+    if status != 1 or errors:
+        sys.exit(f"input ended after the reader went away: status {status}, expected 1, standard error {errors!r}")
+
+
 def main():
     program = sys.argv[1]
     with tempfile.TemporaryFile() as session:
@@ -44,6 +75,7 @@ def main():
             if returncode != status or errors:
                 sys.exit(f"SIGPIPE ignored: {ignore_sigpipe}: status {returncode}, expected {status}, "
                          f"standard error {errors!r}")
+    reader_leaves_before_end_of_input(program)
 
 
 if __name__ == "__main__":

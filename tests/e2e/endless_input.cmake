@@ -1,0 +1,22 @@
+# Endless bad input while the output cannot be written must end the program
+# with status 1 and nothing on standard error, not loop for ever:
+#
+#   yes x | PROGRAM > /dev/full
+#
+#   cmake -DPROGRAM=<exe> [-DWRAPPER=<command;args>] -P endless_input.cmake
+
+execute_process(
+  COMMAND yes x
+  COMMAND ${WRAPPER} ${PROGRAM}
+  OUTPUT_FILE /dev/full
+  ERROR_VARIABLE errors
+  RESULTS_VARIABLE statuses
+  TIMEOUT 10)
+
+list(GET statuses -1 status)
+if(NOT status STREQUAL "1")
+  message(FATAL_ERROR "exit status ${status}, expected 1")
+endif()
+if(NOT errors STREQUAL "")
+  message(FATAL_ERROR "standard error was not empty:\n${errors}")
+endif()
