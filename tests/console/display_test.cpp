@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <random>
+#include <sstream>
 #include <string>
 
 namespace rovnice {
@@ -96,6 +99,21 @@ TEST(PrintSolution, UnknownKindIsWrittenAsComplexPair)
     const RedirectedStreams streams("");
     print_solution({.x1 = 1, .x2 = -3, .kind = static_cast<SolutionKind>(6)});
     EXPECT_EQ("Jedna se o kvadratickou rovnici. Ma dva komplexni koreny 1+3i a 1-3i\n", streams.written());
+}
+
+// Numbers are written as a stream writes a double by default (%g), over doubles
+// of every exponent, subnormals, zeros and infinities among them.
+TEST(PrintSolution, WritesNumbersInTheStreamsDefaultNotation)
+{
+    std::mt19937_64 engine{2026};
+    for (int i = 0; i < 100'000; ++i) {
+        const auto value = std::bit_cast<double>(engine());
+        std::ostringstream expected;
+        expected << "Jedna se o linerni rovnici. Ma reseni: " << value << '\n';
+        const RedirectedStreams streams("");
+        print_solution({.x1 = value, .kind = SolutionKind::Linear});
+        ASSERT_EQ(expected.str(), streams.written()) << std::hexfloat << value;
+    }
 }
 
 } // namespace
