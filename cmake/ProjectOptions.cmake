@@ -16,6 +16,23 @@ target_compile_options(rovnice_options INTERFACE
   # one, e.g. under -march=native) rounds once instead of twice and changes them.
   -ffp-contract=off)
 
+# The hardening that Debian builds its packages with: position-independent
+# executables, stack protection, checked buffer functions (which need the
+# optimiser) and a read-only relocation table bound at start-up.
+if(NOT WIN32)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(rovnice_options INTERFACE -fstack-protector-strong)
+  target_compile_definitions(rovnice_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  target_link_options(rovnice_options INTERFACE LINKER:-z,relro,-z,now)
+endif()
+
+# One rovnice.exe that needs no DLLs of the compiler's beside it.
+if(WIN32)
+  target_link_options(rovnice_options INTERFACE -static)
+endif()
+
 if(ROVNICE_MARCH_NATIVE)
   target_compile_options(rovnice_options INTERFACE -march=native)
 endif()

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Types at the program through pipes as a person would.
 
+    interactive.py [WRAPPER ...] PROGRAM
+
 Before each answer it waits, within a time limit, until exactly the expected
 prompt has arrived. A prompt that is not flushed before the program waits for
 input never arrives, and the test fails.
@@ -48,7 +50,7 @@ def read_until(program, selector, expected):
 
 
 def main():
-    program = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    program = subprocess.Popen(sys.argv[1:], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE)
     selector = selectors.DefaultSelector()
     selector.register(program.stdout, selectors.EVENT_READ)

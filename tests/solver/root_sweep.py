@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks the solver against exact arithmetic across the whole range of doubles.
 
-Usage: root_sweep.py SOLVE_TRIPLES [COUNT [SEED]]
+Usage: root_sweep.py [--count N] [--seed S] [WRAPPER ...] SOLVE_TRIPLES
 
-Draws COUNT equations (default 20000) whose coefficients have random signs,
+Draws N equations (default 20000) whose coefficients have random signs,
 mantissas and exponents from the subnormals to the largest doubles, some of
 them with b² close to 4ac and some with a zero b or c, and feeds them to the
 test program SOLVE_TRIPLES. For each, the truth comes from exact rational
@@ -16,6 +16,7 @@ arithmetic (the discriminant) and from mpmath at 600 bits (the roots):
   all doubles within that error are written alike.
 """
 
+import argparse
 import math
 import random
 import subprocess
@@ -132,12 +133,15 @@ def check(triple, line):
 
 
 def main():
-    program = sys.argv[1]
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
-    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 2026
-    triples = draw(random.Random(seed), count)
+    parser = argparse.ArgumentParser(description="Checks the solver against exact arithmetic.")
+    parser.add_argument("--count", type=int, default=20000, help="how many equations to draw")
+    parser.add_argument("--seed", type=int, default=2026, help="the seed of the draw")
+    parser.add_argument("command", nargs="+", help="the test program, after an emulator that runs it, if any")
+    arguments = parser.parse_args()
+    command = arguments.command
+    triples = draw(random.Random(arguments.seed), arguments.count)
     typed = "".join(f"{a.hex()} {b.hex()} {c.hex()}\n" for a, b, c in triples)
-    result = subprocess.run([program], input=typed, capture_output=True, text=True, check=True)
+    result = subprocess.run(command, input=typed, capture_output=True, text=True, check=True)
     lines = result.stdout.splitlines()
     if len(lines) != len(triples):
         print(f"{len(lines)} results for {len(triples)} equations")
