@@ -22,34 +22,44 @@ constexpr int OUTPUT_DESCRIPTOR = 1;
 // the count, 0 at the end of input, or a negative number on an error. On
 // Windows standard input stays in text mode, so CR LF arrives as LF and Ctrl-Z
 // then Enter ends a console's input.
-long read_input(char* buffer, std::size_t size)
-{
-#ifdef _WIN32
-    return _read(INPUT_DESCRIPTOR, buffer, static_cast<unsigned int>(size));
-#else
-    while (true) {
-        const ssize_t count = read(INPUT_DESCRIPTOR, buffer, size);
-        if (count >= 0 || errno != EINTR) {
-            return count;
-        }
-    }
-#endif
-}
+long read_input(char* buffer, std::size_t size);
 
 // Writes some of `size` bytes: the count written, or a negative number on an error.
+long write_output(const char* bytes, std::size_t size);
+
+#ifdef _WIN32
+long read_input(char* buffer, std::size_t size)
+{
+    return _read(INPUT_DESCRIPTOR, buffer, static_cast<unsigned int>(size));
+}
+
 long write_output(const char* bytes, std::size_t size)
 {
-#ifdef _WIN32
     return _write(OUTPUT_DESCRIPTOR, bytes, static_cast<unsigned int>(size));
+}
 #else
+// Makes a system call again when a signal interrupted it before it moved a byte.
+template <typename SystemCall>
+long uninterrupted(SystemCall call)
+{
     while (true) {
-        const ssize_t count = write(OUTPUT_DESCRIPTOR, bytes, size);
+        const ssize_t count = call();
         if (count >= 0 || errno != EINTR) {
             return count;
         }
     }
-#endif
 }
+
+long read_input(char* buffer, std::size_t size)
+{
+    return uninterrupted([=] { return read(INPUT_DESCRIPTOR, buffer, size); });
+}
+
+long write_output(const char* bytes, std::size_t size)
+{
+    return uninterrupted([=] { return write(OUTPUT_DESCRIPTOR, bytes, size); });
+}
+#endif
 
 // Writes all the bytes; false when the output can no longer be written.
 bool write_all(std::span<const char> bytes)
