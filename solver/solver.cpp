@@ -5,15 +5,16 @@
 namespace rovnice {
 namespace {
 
-// Where b² exceeds |4ac| by more than 2^110, the discriminant is b² to the
-// last bit and the roots are −b/a and −c/b correctly rounded: the true roots
-// differ from those quotients by less than 2^−110 of their size, closer than a
-// quotient of two doubles ever comes to a rounding boundary. The test compares
-// exponents, 2·ilogb(b) − ilogb(a) − ilogb(c), which bounds the ratio from below.
+// Where 2·ilogb(b) − ilogb(a) − ilogb(c) exceeds this gap, |ac| < 2^−110·b²:
+// the discriminant rounds to b², and the roots are −b/a and −c/b correctly
+// rounded: the true roots differ from those quotients by less than 2^−109 of
+// their size, less than any quotient of two doubles lies from a rounding
+// boundary of the normal range. Below the gap, the scaled equation holds b'²
+// and 4a'c' with room to spare.
 constexpr int DOMINANT_B_EXPONENT_GAP = 112;
 
-// The exponents of the smallest normal double and of the largest power of two
-// that still leaves room to divide a normal number by it.
+// The exponent of the smallest normal double, and one at which numbers in
+// [1, 2) are still normal, for a division whose quotient is subnormal.
 constexpr int MIN_NORMAL_EXPONENT = -1022;
 constexpr int SAFE_EXPONENT = -1000;
 
