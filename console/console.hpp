@@ -5,6 +5,7 @@
 #include "solver.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <streambuf>
@@ -84,9 +85,8 @@ struct Terminal {
 // written as LF alone, as everywhere else.
 void attach_terminal(Terminal& terminal);
 
-// Flushes standard output and lets std::cin and std::cout go of the terminal's
-// buffers, which the standard streams outlive; false when the output could not
-// be written.
+// Flushes standard output and detaches the terminal's buffers from std::cin
+// and std::cout, which outlive them; false when the output could not be written.
 [[nodiscard]] bool detach_terminal();
 
 // The end of standard input: finishes the line on the screen and ends the program.
