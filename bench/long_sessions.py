@@ -12,8 +12,9 @@ resident memory (GNU time), and reports them per pass, with start-up left out:
 
 It also builds bench/stdio_dialogue.c, the same dialogue in plain C stdio, as a
 yardstick, times both on the same sessions, taking turns, and reports the
-median time per pass of each and their ratio. Times depend on how busy the
-machine is, so they are printed for information only.
+median time per pass of each and the median of the ratios of the two within
+a round, which a change in the machine's load affects least. Times depend on
+how busy the machine is, so they are printed for information only.
 
 Checks, exiting 1 when one fails (all on counted figures):
 - at most 0.01 write calls per pass;
@@ -42,7 +43,7 @@ import threading
 import time
 
 LENGTHS = (10, 1_000, 100_000)
-ROUNDS = 15  # per round each program runs every length once
+ROUNDS = 21  # per round each program runs every length once
 MAX_WRITES_PER_PASS = 0.01
 INSTRUCTION_TOLERANCE = 0.01
 MEMORY_TOLERANCE = 0.05
@@ -157,7 +158,7 @@ def build_yardstick(folder):
 
 
 def time_both(program, yardstick):
-    """Median seconds per length of each program, the two taking turns."""
+    """Seconds of each run, by program and length, the programs taking turns."""
     commands = {"rovnice": [program]}
     if yardstick:
         commands["stdio yardstick"] = [yardstick]
@@ -172,7 +173,12 @@ def time_both(program, yardstick):
                 outputs.add(output)
             if len(outputs) != 1:
                 sys.exit(f"the yardstick's output differs from the program's at {passes} passes")
-    return {name: {n: statistics.median(times) for n, times in by_length.items()} for name, by_length in runs.items()}
+    return runs
+
+
+def seconds_per_pass(by_length, index):
+    """The time per pass of one round, start-up left out."""
+    return (by_length[LENGTHS[-1]][index] - by_length[LENGTHS[0]][index]) / (LENGTHS[-1] - LENGTHS[0])
 
 
 def own_allocations(program):
@@ -217,16 +223,18 @@ def main():
         failures.append("the program's own code allocates heap memory")
 
     with tempfile.TemporaryDirectory() as folder:
-        medians = time_both(program, build_yardstick(folder))
+        runs = time_both(program, build_yardstick(folder))
     print(f"\nmedian wall time of {ROUNDS} runs, for information:")
     print(f"{'':>16}" + "".join(f" {n:>10,} passes" for n in LENGTHS) + "   per pass (10 to 100,000)")
-    step = {}
-    for name, by_length in medians.items():
-        step[name] = (by_length[100_000] - by_length[10]) / (100_000 - 10)
-        print(f"{name:>16}" + "".join(f" {by_length[n] * 1e3:>13.2f} ms" for n in LENGTHS)
-              + f"   {step[name] * 1e6:.3f} us")
-    if len(step) == 2:
-        print(f"time per pass, rovnice / stdio yardstick: {step['rovnice'] / step['stdio yardstick']:.2f}")
+    for name, by_length in runs.items():
+        step = statistics.median(seconds_per_pass(by_length, index) for index in range(ROUNDS))
+        print(f"{name:>16}" + "".join(f" {statistics.median(by_length[n]) * 1e3:>13.2f} ms" for n in LENGTHS)
+              + f"   {step * 1e6:.3f} us")
+    if len(runs) == 2:
+        ratios = sorted(seconds_per_pass(runs["rovnice"], index) / seconds_per_pass(runs["stdio yardstick"], index)
+                        for index in range(ROUNDS))
+        print(f"time per pass, rovnice / stdio yardstick: median {statistics.median(ratios):.2f} "
+              f"of {ROUNDS} rounds (from {ratios[0]:.2f} to {ratios[-1]:.2f})")
 
     for failure in failures:
         print(f"FAILED: {failure}")
