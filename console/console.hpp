@@ -40,9 +40,6 @@ void browse_equations(const Equations& equations, const Solutions& solutions);
 // toward zero, or nothing when the value is out of that range.
 [[nodiscard]] std::optional<std::int32_t> equation_number(double typed);
 
-// Flushes standard output; false when it can no longer be written.
-[[nodiscard]] bool flush_output();
-
 // The buffers of standard input and output, read from descriptor 0 and
 // written to descriptor 1 with the system's own calls.
 //

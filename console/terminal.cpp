@@ -74,13 +74,14 @@ bool write_all(std::span<const char> bytes)
     return true;
 }
 
-} // namespace
-
+// Flushes standard output; false when it can no longer be written.
 bool flush_output()
 {
     std::cout.flush();
     return !std::cout.fail();
 }
+
+} // namespace
 
 TerminalInput::int_type TerminalInput::underflow()
 {
