@@ -115,13 +115,17 @@ def found(pattern):
     return parse
 
 
+WRITE_CALLS = ("write", "writev", "pwrite64", "pwritev", "pwritev2")
+
+
 def write_calls(report):
-    return len(re.findall(r"^(?:write|writev|pwrite64|pwritev2?)\(", report, re.MULTILINE))
+    """How many calls of any kind of write an strace report lists."""
+    return len(re.findall(rf"^(?:{'|'.join(WRITE_CALLS)})\(", report, re.MULTILINE))
 
 
 COUNTERS = {
-    "write calls": ("strace", lambda program, report: ["strace", "-e", "trace=write,writev,pwrite64,pwritev,pwritev2", "-o", report, program],
-                    write_calls),
+    "write calls": ("strace", lambda program, report: ["strace", "-e", f"trace={','.join(WRITE_CALLS)}", "-o",
+                                                       report, program], write_calls),
     "instructions": ("valgrind", lambda program, report: ["valgrind", "--tool=callgrind",
                                                           "--callgrind-out-file=/dev/null", f"--log-file={report}",
                                                           program], found(r"Collected : (\d+)")),
@@ -133,7 +137,7 @@ COUNTERS = {
 
 
 def count(program):
-    """Every counter at every length, or None where its tool is not installed."""
+    """Every counter at every length; a counter whose tool is not installed is left out."""
     counts = {}
     for name, (tool, command, parse) in COUNTERS.items():
         if not shutil.which(tool):
