@@ -1,3 +1,16 @@
+// The solver: classification by the discriminant and the roots, exact in the
+// scaling by powers of two that keeps every coefficient's size in range.
+//
+// How an equation with a ≠ 0 is solved:
+// - Coefficients that are inf or NaN take the formula as it stands.
+// - Where b² outweighs 4ac beyond a double's precision (c = 0 included), the
+//   roots are −b/a and −c/b, each rounded once; b² is never formed.
+// - Otherwise x = 2^m·y and a multiplication by 2^k bring a and c near 1, so
+//   the scaled equation's b'² and 4a'c' are far from overflow and underflow.
+//   Its discriminant, computed in the usual steps, classifies the equation.
+//   b' can fall into the subnormals, and lose bits, only where b'² is
+//   negligible next to 4a'c' ≈ 4; −b/2a is taken from the unscaled b.
+//   Each root is one quotient scaled back by 2^m and rounded once.
 #include "solver.hpp"
 
 #include <cmath>
@@ -6,23 +19,51 @@ namespace rovnice {
 namespace {
 
 // Where 2·ilogb(b) − ilogb(a) − ilogb(c) exceeds this gap, |ac| < 2^−110·b²:
-// the discriminant rounds to b², and the roots are −b/a and −c/b correctly
-// rounded: the true roots differ from those quotients by less than 2^−109 of
-// their size, less than any quotient of two doubles lies from a rounding
-// boundary of the normal range. Below the gap, the scaled equation holds b'²
-// and 4a'c' with room to spare.
+// the discriminant rounds to b², and the true roots differ from −b/a and −c/b
+// by less than 2^−109 of their size. That is closer to a rounding boundary
+// than any normal quotient of two doubles lies, so such a quotient rounds as
+// the true root does. A subnormal quotient can lie exactly on a boundary,
+// where the term that it leaves out decides (see `Tie`).
 constexpr int DOMINANT_B_EXPONENT_GAP = 112;
 
-// The exponent of the smallest normal double, and one at which numbers in
-// [1, 2) are still normal, for a division whose quotient is subnormal.
+// The exponent of the smallest normal double, and that of half the smallest
+// subnormal: the unit of an exact tie between two subnormals.
 constexpr int MIN_NORMAL_EXPONENT = -1022;
-constexpr int SAFE_EXPONENT = -1000;
+constexpr int HALF_SUBNORMAL_EXPONENT = -1075;
+
+// How a quotient exactly halfway between two doubles rounds: to even, as
+// division does, or to the side where the true root lies when the quotient
+// only stands for it.
+enum class Tie { ToEven, AwayFromZero, TowardZero };
+
+// The quotient numerator / denominator · 2^exponent of two numbers in [1, 2)
+// whose exact value is subnormal, rounded to even by the division and then,
+// where that value lies exactly between two subnormals, to the side `tie` names.
+double subnormal_quotient(double numerator, double denominator, int exponent, Tie tie)
+{
+    const double rounded =
+        std::ldexp(numerator, MIN_NORMAL_EXPONENT) / std::ldexp(denominator, MIN_NORMAL_EXPONENT - exponent);
+    if (tie == Tie::ToEven) {
+        return rounded;
+    }
+    // In halves of the smallest subnormal the exact value is
+    // numerator / half_unit; a tie is an odd whole number of them. The
+    // remainders are exact, and an overflowing half_unit leaves no tie.
+    const double half_unit = std::ldexp(std::fabs(denominator), HALF_SUBNORMAL_EXPONENT - exponent);
+    const double magnitude = std::fabs(numerator);
+    if (std::fmod(magnitude, half_unit) != 0.0 || std::fmod(magnitude, 2.0 * half_unit) == 0.0) {
+        return rounded;
+    }
+    const double halves = magnitude / half_unit; // exact: odd, at most 2^53
+    const double units = tie == Tie::AwayFromZero ? (halves + 1.0) / 2.0 : (halves - 1.0) / 2.0;
+    return std::copysign(std::ldexp(units, HALF_SUBNORMAL_EXPONENT + 1), rounded);
+}
 
 // numerator · 2^exponent / denominator, rounded once to the nearest double:
 // to ±inf beyond the range, into the subnormals and to a signed zero below it.
 // Dividing first and scaling afterwards would round twice where the result is
 // subnormal, so such a result comes from one division of two normal numbers.
-double scaled_quotient(double numerator, double denominator, int exponent)
+double scaled_quotient(double numerator, double denominator, int exponent, Tie tie = Tie::ToEven)
 {
     if (numerator == 0.0 || !std::isfinite(numerator) || !std::isfinite(denominator)) {
         return std::ldexp(numerator / denominator, exponent);
@@ -40,8 +81,7 @@ double scaled_quotient(double numerator, double denominator, int exponent)
     }
     // A denominator that overflows to inf stands for a result far below the
     // subnormals, and gives the signed zero that is its nearest double.
-    return std::ldexp(numerator_mantissa, SAFE_EXPONENT) /
-           std::ldexp(denominator_mantissa, SAFE_EXPONENT - result_exponent);
+    return subnormal_quotient(numerator_mantissa, denominator_mantissa, result_exponent, tie);
 }
 
 // −b / 2a, rounded once; the real part of complex roots and the double root.
@@ -50,17 +90,31 @@ double half_quotient(double b, double a)
     return scaled_quotient(-b, a, -1);
 }
 
+// Two real roots in the order of the formula: x1 is the one taken with +√D.
+// The root from the sum, (−b ± √D) / 2a, is the one where −b and ±√D agree in
+// sign, so it is x1 when b < 0; the other comes from the product of the roots.
+Solution ordered_roots(double b, double sum_root, double product_root)
+{
+    if (b < 0.0) {
+        return {.x1 = sum_root, .x2 = product_root, .kind = SolutionKind::TwoRealRoots};
+    }
+    return {.x1 = product_root, .x2 = sum_root, .kind = SolutionKind::TwoRealRoots};
+}
+
 // b² outweighs 4ac beyond the precision of a double (c = 0 included): the
-// roots are −b/a and −c/b, each in its own range, in the order that the
-// formula (−b ± √D) / 2a gives them.
+// roots are −b/a and −c/b. Where ac > 0, √D < |b|, so the true small root is
+// larger in size than c/b and the large one smaller than b/a; where ac < 0
+// the other way round; where c = 0 both quotients are exact.
 Solution dominant_b_roots(double a, double b, double c)
 {
-    const double large_root = scaled_quotient(-b, a, 0);
-    const double small_root = scaled_quotient(-c, b, 0);
-    if (b < 0.0) {
-        return {.x1 = large_root, .x2 = small_root, .kind = SolutionKind::TwoRealRoots};
+    Tie small_tie = Tie::ToEven;
+    Tie large_tie = Tie::ToEven;
+    if (c != 0.0) {
+        const bool same_signs = (a > 0.0) == (c > 0.0);
+        small_tie = same_signs ? Tie::AwayFromZero : Tie::TowardZero;
+        large_tie = same_signs ? Tie::TowardZero : Tie::AwayFromZero;
     }
-    return {.x1 = small_root, .x2 = large_root, .kind = SolutionKind::TwoRealRoots};
+    return ordered_roots(b, scaled_quotient(-b, a, 0, large_tie), scaled_quotient(-c, b, 0, small_tie));
 }
 
 // Substituting x = 2^root_exponent · y and multiplying by 2^equation_exponent
@@ -85,29 +139,22 @@ Scaling balancing_scaling(double a, double c)
 }
 
 // The two real roots for a positive discriminant, from the scaled equation.
-// Each root is computed by a form that adds numbers of the same sign:
-// (−b ± √D) / 2a for the root where −b and ±√D agree in sign, and the other
-// from the product of the roots, c/a, as 2c / (−b ± √D). That keeps the
-// smaller root accurate when |b| is large next to a and c, where −b and the
-// opposite √D would cancel.
+// Each root is computed by a form that adds numbers of the same sign: the one
+// from the sum, and the other from the product of the roots, c/a, as
+// 2c / (−b ± √D). That keeps the smaller root accurate when |b| is large next
+// to a and c, where −b and the opposite √D would cancel.
 Solution two_real_roots(double b, double c, double two_a, double discriminant, int root_exponent)
 {
     const double root_of_discriminant = std::sqrt(discriminant);
-    const double two_c = 2.0 * c;
     const double plus_sum = -b + root_of_discriminant;
     const double minus_sum = -b - root_of_discriminant;
-    Solution solution{.kind = SolutionKind::TwoRealRoots};
-    if (b < 0.0) {
-        solution.x1 = scaled_quotient(plus_sum, two_a, root_exponent);
-        solution.x2 = scaled_quotient(two_c, plus_sum, root_exponent);
-    } else if (b > 0.0) {
-        solution.x1 = scaled_quotient(two_c, minus_sum, root_exponent);
-        solution.x2 = scaled_quotient(minus_sum, two_a, root_exponent);
-    } else {
-        solution.x1 = scaled_quotient(plus_sum, two_a, root_exponent);
-        solution.x2 = scaled_quotient(minus_sum, two_a, root_exponent);
+    if (b == 0.0) {
+        return {.x1 = scaled_quotient(plus_sum, two_a, root_exponent),
+                .x2 = scaled_quotient(minus_sum, two_a, root_exponent),
+                .kind = SolutionKind::TwoRealRoots};
     }
-    return solution;
+    const double sum = b < 0.0 ? plus_sum : minus_sum;
+    return ordered_roots(b, scaled_quotient(sum, two_a, root_exponent), scaled_quotient(2.0 * c, sum, root_exponent));
 }
 
 // Classifies by the discriminant of the scaled equation and computes its roots.
@@ -141,7 +188,9 @@ Solution solve_scaled(double a, double b, double c, Scaling scaling)
 Solution solve_quadratic(double a, double b, double c)
 {
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
-        // No typed number is inf or NaN; they take the formula as it stands.
+        // No typed number is inf or NaN; such coefficients take the formula as
+        // it stands. The exponents below would be meaningless for them: ilogb
+        // of inf or NaN is INT_MAX or INT_MIN, and their sum would overflow.
         return solve_scaled(a, b, c, Scaling{});
     }
     if (b != 0.0 && (c == 0.0 || 2 * std::ilogb(b) - std::ilogb(a) - std::ilogb(c) > DOMINANT_B_EXPONENT_GAP)) {

@@ -5,13 +5,16 @@ Usage: root_sweep.py [--count N] [--seed S] [WRAPPER ...] SOLVE_TRIPLES
 
 Draws N equations (default 20000) whose coefficients have random signs,
 mantissas and exponents from the subnormals to the largest doubles, some of
-them with b² close to 4ac and some with a zero b or c, and feeds them to the
+them with b² close to 4ac, some with a zero b or c and some with a tiny or
+subnormal b, a or c next to ordinary coefficients, and feeds them to the
 test program SOLVE_TRIPLES. For each, the truth comes from exact rational
 arithmetic (the discriminant) and from mpmath at 600 bits (the roots):
 
 - the kind is the true sign of D, wherever rounding to doubles cannot flip it;
 - every root lies within the error that the conditioning of the equation
   allows, rounded to doubles: no inf or NaN for a root that is a double;
+- where the equation is well conditioned, every root lies within two ulps of
+  the correctly rounded true root, tiny and subnormal coefficients included;
 - every written root is the %g of the correctly rounded true root, wherever
   all doubles within that error are written alike.
 """
@@ -19,6 +22,7 @@ arithmetic (the discriminant) and from mpmath at 600 bits (the roots):
 import argparse
 import math
 import random
+import struct
 import subprocess
 import sys
 from fractions import Fraction
@@ -33,6 +37,25 @@ KIND_TWO_REAL, KIND_DOUBLE, KIND_COMPLEX = 3, 4, 5
 DOUBT = Fraction(1, 2**50)
 # The formula's roots carry a few rounding errors, magnified by the conditioning.
 ROOT_ERROR = Fraction(1, 2**48)
+# Where b² and |4ac| cannot cancel by more than this factor, the formula's
+# roundings keep every root within two ulps of the correctly rounded true root
+# (most are within one; (1, -1, -1) is one off).
+WELL_CONDITIONED = 2
+WELL_CONDITIONED_ULPS = 2
+
+
+def ulps_apart(x, y):
+    """How many doubles lie from x to y, counting one of them; inf for a NaN."""
+    if math.isnan(x) or math.isnan(y):
+        return math.inf
+    if math.isinf(x) or math.isinf(y):
+        return 0 if x == y else math.inf
+
+    def ordered(value):
+        bits = struct.unpack("<q", struct.pack("<d", value))[0]
+        return bits if bits >= 0 else -(bits & 0x7FFFFFFFFFFFFFFF)
+
+    return abs(ordered(x) - ordered(y))
 
 
 def nearest_double(value):
@@ -65,6 +88,16 @@ def near_double_root(rng):
                 return a, b, c
 
 
+def ordinary_double(rng):
+    return math.ldexp(rng.uniform(-2, 2), rng.randint(-60, 60))
+
+
+def tiny_double(rng):
+    """A subnormal or barely normal double: its square underflows."""
+    value = math.ldexp(rng.uniform(1, 2), rng.randint(-1074, -1000))
+    return -value if rng.random() < 0.5 else value
+
+
 def draw(rng, count):
     triples = []
     for index in range(count):
@@ -75,6 +108,11 @@ def draw(rng, count):
             triples.append((random_double(rng), random_double(rng), 0.0))
         elif share == 2:
             triples.append(near_double_root(rng))
+        elif share == 3:
+            triples.append((ordinary_double(rng), tiny_double(rng), ordinary_double(rng)))
+        elif share == 4:
+            a, c = (tiny_double(rng) if rng.random() < 0.5 else ordinary_double(rng) for _ in range(2))
+            triples.append((a, ordinary_double(rng), c))
         else:
             triples.append((random_double(rng), random_double(rng), random_double(rng)))
     return triples
@@ -109,6 +147,9 @@ def root_problem(truth, allowed, computed, written):
         return None if computed == 0 else "a zero root is not zero"
     if not low <= computed <= high:
         return f"root {computed!r} outside [{low!r}, {high!r}]"
+    nearest = nearest_double(truth)
+    if allowed <= WELL_CONDITIONED * ROOT_ERROR and not ulps_apart(nearest, computed) <= WELL_CONDITIONED_ULPS:
+        return f"root {computed!r} more than {WELL_CONDITIONED_ULPS} ulps from {nearest!r}"
     if "%g" % low == "%g" % high and written != "%g" % low:
         return f"written {written}, the true root is written {'%g' % low}"
     return None

@@ -4,6 +4,7 @@
 #include "solver.hpp"
 
 #include "case_name.hpp"
+#include "solver_case.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,117 +23,112 @@ namespace {
 
 using enum SolutionKind;
 
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 constexpr double INFINITE = std::numeric_limits<double>::infinity();
-
-// Doubles ordered as integers, so that neighbours differ by one.
-std::int64_t ordered(double value)
-{
-    const auto bits = std::bit_cast<std::int64_t>(value);
-    return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
-}
-
-// Exact bits (+0 and −0 differ) where no difference is allowed, otherwise at
-// most `ulps` representable doubles apart.
-void expect_root(const char* field, std::optional<double> expected, double actual, int ulps)
-{
-    if (!expected) {
-        return;
-    }
-    if (ulps == 0) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*expected), std::bit_cast<std::uint64_t>(actual))
-            << field << ": expected " << std::hexfloat << *expected << ", got " << actual;
-        return;
-    }
-    EXPECT_LE(std::llabs(ordered(*expected) - ordered(actual)), ulps)
-        << field << ": expected " << std::hexfloat << *expected << ", got " << actual;
-}
-
-struct RangeCase {
-    const char* name;
-    Equation equation;
-    SolutionKind kind;
-    std::optional<double> x1;
-    std::optional<double> x2;
-    int ulps; // how far the formula's own roundings may take a root
-};
-
-std::ostream& operator<<(std::ostream& out, const RangeCase& range_case)
-{
-    return out << range_case.name;
-}
-
-class SolveAtRangeEnds : public testing::TestWithParam<RangeCase> {};
-
-TEST_P(SolveAtRangeEnds, GivesTrueKindAndNearestRoots)
-{
-    const RangeCase& expected = GetParam();
-    const Solution solution = solve_equation(expected.equation.a, expected.equation.b, expected.equation.c);
-    EXPECT_EQ(expected.kind, solution.kind);
-    expect_root("x1", expected.x1, solution.x1, expected.ulps);
-    expect_root("x2", expected.x2, solution.x2, expected.ulps);
-}
 
 // The expected roots are the true roots rounded to the nearest double, from
 // exact rational arithmetic on the coefficients (the discriminant) and mpmath
-// at 600 bits (its square root). Where ulps is 0 every root is one correctly
-// rounded quotient (−b/a, −c/b, −b/2a) or a zero; a zero root has the sign of
-// −c/b. The others carry the formula's roundings, as (1, −1, −1) does.
+// at 600 bits (its square root), or, where 600 bits cannot tell b² − 4ac from
+// b², from the bounds derived beside the row. A zero root has the sign of
+// −c/b. Rows with ulps above 0 carry the formula's roundings, as (1, −1, −1)
+// does.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SolveAtRangeEnds,
+    RangeEnds, SolveEquation,
     testing::Values(
         // b·b and (4a)·c both overflow: D would be inf − inf.
-        RangeCase{"huge_equal_coefficients", {1e200, 1e200, 1e200}, ComplexRoots, -0.5, 0x1.bb67ae8584caap-1, 1},
-        RangeCase{"huge_multiple_of_ordinary_equation",
-                  {1e154, 3e154, 2e154},
-                  TwoRealRoots,
-                  -0x1.fffffffffffffp-1,
-                  -0x1.0000000000001p+1,
-                  0},
-        RangeCase{
+        SolverCase{"huge_equal_coefficients", {1e200, 1e200, 1e200}, ComplexRoots, -0.5, 0x1.bb67ae8584caap-1, 1},
+        SolverCase{"huge_multiple_of_ordinary_equation",
+                   {1e154, 3e154, 2e154},
+                   TwoRealRoots,
+                   -0x1.fffffffffffffp-1,
+                   -0x1.0000000000001p+1,
+                   0},
+        SolverCase{
             "huge_golden_ratio", {1e308, -1e308, -1e308}, TwoRealRoots, 0x1.9e3779b97f4a8p+0, -0x1.3c6ef372fe950p-1, 1},
         // b·b and (4a)·c both underflow: D would be 0.
-        RangeCase{"tiny_multiple_of_ordinary_equation",
-                  {1e-170, 3e-170, 2e-170},
-                  TwoRealRoots,
-                  -0x1.ffffffffffffep-1,
-                  -0x1.0000000000001p+1,
-                  0},
-        RangeCase{"subnormal_coefficients", {1e-320, 1e-320, 1e-320}, ComplexRoots, -0.5, 0x1.bb67ae8584caap-1, 0},
-        RangeCase{"double_root_beyond_the_squares", {0x1p1000, 0x1p1001, 0x1p1000}, DoubleRoot, -1.0, {}, 0},
-        RangeCase{"double_root_of_subnormals", {0x1p-1074, 0x1p-1073, 0x1p-1074}, DoubleRoot, -1.0, {}, 0},
+        SolverCase{"tiny_multiple_of_ordinary_equation",
+                   {1e-170, 3e-170, 2e-170},
+                   TwoRealRoots,
+                   -0x1.ffffffffffffep-1,
+                   -0x1.0000000000001p+1,
+                   0},
+        SolverCase{"subnormal_coefficients", {1e-320, 1e-320, 1e-320}, ComplexRoots, -0.5, 0x1.bb67ae8584caap-1, 0},
+        SolverCase{"double_root_beyond_the_squares", {0x1p1000, 0x1p1001, 0x1p1000}, DoubleRoot, -1.0, {}, 0},
+        SolverCase{"double_root_of_subnormals", {0x1p-1074, 0x1p-1073, 0x1p-1074}, DoubleRoot, -1.0, {}, 0},
         // Only b·b overflows, or only 4ac: one of them outweighs the other.
-        RangeCase{"huge_b", {1, 1e200, 1}, TwoRealRoots, -0x1.87e92154ef7acp-665, -0x1.4e718d7d7625ap+664, 0},
-        RangeCase{"huge_negative_b", {3, -1e200, 2}, TwoRealRoots, 0x1.bdecbca748323p+662, 0x1.87e92154ef7acp-664, 0},
-        RangeCase{"huge_product_ac", {-1e308, 1e-308, 1e308}, TwoRealRoots, -1.0, 1.0, 0},
-        RangeCase{"huge_a_and_c_tiny_b", {1e300, 1e-300, 1e300}, ComplexRoots, -0.0, 1.0, 0},
-        RangeCase{
+        SolverCase{"huge_b", {1, 1e200, 1}, TwoRealRoots, -0x1.87e92154ef7acp-665, -0x1.4e718d7d7625ap+664, 0},
+        SolverCase{"huge_negative_b", {3, -1e200, 2}, TwoRealRoots, 0x1.bdecbca748323p+662, 0x1.87e92154ef7acp-664, 0},
+        SolverCase{"huge_product_ac", {-1e308, 1e-308, 1e308}, TwoRealRoots, -1.0, 1.0, 0},
+        SolverCase{"huge_a_and_c_tiny_b", {1e300, 1e-300, 1e300}, ComplexRoots, -0.0, 1.0, 0},
+        SolverCase{
             "tiny_a_huge_c", {1e-300, 1, 1e300}, ComplexRoots, -0x1.7e43c8800759bp+995, 0x1.4b0d0eea55018p+996, 1},
-        RangeCase{"subnormal_a_and_c",
-                  {5e-324, -1e-300, 5e-324},
-                  TwoRealRoots,
-                  0x1.56e1fc2f8f359p+77,
-                  0x1.7e43c8800759bp-78,
-                  0},
+        SolverCase{"subnormal_a_and_c",
+                   {5e-324, -1e-300, 5e-324},
+                   TwoRealRoots,
+                   0x1.56e1fc2f8f359p+77,
+                   0x1.7e43c8800759bp-78,
+                   0},
         // c = 0: 4a overflows (inf · 0 would be NaN), or b·b underflows.
-        RangeCase{"zero_c_huge_a", {1e308, 1, 0}, TwoRealRoots, -0.0, -0x0.730d67819e8d2p-1022, 0},
-        RangeCase{"zero_c_tiny_b", {1, 1e-200, 0}, TwoRealRoots, -0.0, -0x1.87e92154ef7acp-665, 0},
-        RangeCase{"zero_b_huge_a", {-1e308, 0, -1e-308}, ComplexRoots, 0.0, -0x0.730d67819e8d2p-1022, 0},
+        SolverCase{"zero_c_huge_a", {1e308, 1, 0}, TwoRealRoots, -0.0, -0x0.730d67819e8d2p-1022, 0},
+        SolverCase{"zero_c_tiny_b", {1, 1e-200, 0}, TwoRealRoots, -0.0, -0x1.87e92154ef7acp-665, 0},
+        SolverCase{"zero_b_huge_a", {-1e308, 0, -1e-308}, ComplexRoots, 0.0, -0x0.730d67819e8d2p-1022, 0},
         // Roots beyond the range are ±inf, below it signed zeros, in between subnormal.
-        RangeCase{"root_beyond_range", {4.9e-324, 1, 1}, TwoRealRoots, -1.0, -INFINITE, 0},
-        RangeCase{"roots_beyond_and_below_range", {1e-300, -1e300, 1e-300}, TwoRealRoots, INFINITE, 0.0, 0},
-        RangeCase{"both_roots_beyond_range", {-1e-310, -1e-310, 1e308}, TwoRealRoots, -INFINITE, INFINITE, 0},
-        RangeCase{
+        SolverCase{"root_beyond_range", {4.9e-324, 1, 1}, TwoRealRoots, -1.0, -INFINITE, 0},
+        SolverCase{"roots_beyond_and_below_range", {1e-300, -1e300, 1e-300}, TwoRealRoots, INFINITE, 0.0, 0},
+        SolverCase{"both_roots_beyond_range", {-1e-310, -1e-310, 1e308}, TwoRealRoots, -INFINITE, INFINITE, 0},
+        SolverCase{
             "subnormal_root", {2e-308, 1, -1e-310}, TwoRealRoots, 0x0.012688b70e62bp-1022, -0x1.1ccf385ebc8a0p+1022, 0},
-        RangeCase{"subnormal_roots_rounded_once",
-                  {1e308, 5e-324, -5e-324},
-                  TwoRealRoots,
-                  0x0.0000002ae7ad2p-1022,
-                  -0x0.0000002ae7ad2p-1022,
-                  0}),
+        SolverCase{"subnormal_roots_rounded_once",
+                   {1e308, 5e-324, -5e-324},
+                   TwoRealRoots,
+                   0x0.0000002ae7ad2p-1022,
+                   -0x0.0000002ae7ad2p-1022,
+                   0},
+        // A subnormal −c/b exactly halfway between two subnormals, with b = 2^1023
+        // and c = 5·2^−52 or 7·2^−52: c/b is 2.5 or 3.5 units of 2^−1074. The
+        // true small root is 2c / (b + √(b² − 4ac)); √(b² − 4ac) < |b| when
+        // ac > 0, so its size is just above |c/b| and rounds to 3 units (to
+        // even would give 2), and just below when ac < 0, rounding 3.5 to 3
+        // (to even: 4). The large root lies within 2^−2000 of −b/a = ∓2^1023.
+        SolverCase{"small_root_tie_same_signs", {1, 0x1p1023, 0x5p-52}, TwoRealRoots, -0x3p-1074, -0x1p1023, 0},
+        SolverCase{
+            "small_root_tie_same_signs_b_negative", {1, -0x1p1023, 0x5p-52}, TwoRealRoots, 0x1p1023, 0x3p-1074, 0},
+        SolverCase{
+            "small_root_tie_a_and_c_negative", {-1, -0x1p1023, -0x5p-52}, TwoRealRoots, -0x1p1023, -0x3p-1074, 0},
+        SolverCase{"small_root_tie_opposite_signs", {1, 0x1p1023, -0x7p-52}, TwoRealRoots, 0x3p-1074, -0x1p1023, 0},
+        SolverCase{
+            "small_root_tie_opposite_signs_a_negative", {-1, 0x1p1023, 0x7p-52}, TwoRealRoots, -0x3p-1074, 0x1p1023, 0},
+        // c = 0 with a huge a: D is exactly 0 and the double root is −0 / 2a.
+        SolverCase{"zero_b_and_c_huge_a", {1e308, 0, 0}, DoubleRoot, -0.0, {}, 0},
+        // D = 4 − 4·2^1023·2^−1023 = 0, and 2a = 2^1024 overflows: the root is
+        // −2 / 2^1024 = −2^−1023, a subnormal.
+        SolverCase{"double_root_where_2a_overflows", {0x1p1023, 2, 0x1p-1023}, DoubleRoot, -0x1p-1023, {}, 0},
+        // The real part −1 / 2e308 is subnormal; the imaginary part rounds to 1.
+        SolverCase{
+            "complex_real_part_where_2a_overflows", {1e308, 1, 1e308}, ComplexRoots, -0x0.3986b3c0cf469p-1022, 1.0, 0},
+        // A root in the top binade of the subnormals, rounded once: dividing
+        // first and then scaling would round twice and change its last bit.
+        SolverCase{"subnormal_root_in_top_binade",
+                   {-0.7972373838923251, -0.13818166826658673, -2.82607990441673e-309},
+                   TwoRealRoots,
+                   -0x1.62f88baa018e8p-3,
+                   -0x0.eb4ddb15963cdp-1022,
+                   0},
+        // b' = 2^−1075 of the scaled equation rounds to 0, which the roots
+        // ±√1.5 − 2^−1076 do not notice: each is within one ulp of ±√1.5.
+        SolverCase{"subnormal_b", {2, 5e-324, -3}, TwoRealRoots, 0x1.3988e1409212ep+0, -0x1.3988e1409212ep+0, 1},
+        // Coefficients that are inf or NaN take the formula as it stands:
+        // D = 0 − inf · 5e−324 = −inf, and √inf / inf is NaN.
+        SolverCase{"infinite_a", {INFINITE, 5e-324, 5e-324}, ComplexRoots, -0.0, NOT_A_NUMBER, 0},
+        // D = 4 + inf; x1 = 2c / (−b − √D) = inf / −inf, x2 = −inf / −2.
+        SolverCase{"infinite_c", {-1, 2, INFINITE}, TwoRealRoots, NOT_A_NUMBER, INFINITE, 0},
+        SolverCase{"infinite_a_finite_b_and_c", {INFINITE, 0.5, 1}, ComplexRoots, -0.0, NOT_A_NUMBER, 0}),
     CaseName{});
 
 // The formula unscaled, each step rounded on its own. It is the reference
-// wherever every value it computes is a normal double or an exact zero.
+// wherever every value it computes is a normal double or an exact zero: a
+// product or quotient that underflows to zero has lost its value, while a
+// difference of doubles is zero only when they are equal.
 struct Reference {
     Solution solution;
     bool in_range = true;
@@ -141,41 +137,48 @@ struct Reference {
 Reference plain_formula(double a, double b, double c)
 {
     Reference reference;
-    const auto keep = [&reference](double value) {
-        const int category = std::fpclassify(value);
-        reference.in_range = reference.in_range && (category == FP_NORMAL || category == FP_ZERO);
+    const auto keep = [&reference](double value, bool exact_zero) {
+        const bool normal = std::fpclassify(value) == FP_NORMAL;
+        reference.in_range = reference.in_range && (normal || (value == 0.0 && exact_zero));
         return value;
     };
-    const double discriminant = keep(keep(b * b) - keep(keep(4.0 * a) * c));
-    const double two_a = keep(2.0 * a);
+    const auto times = [&keep](double x, double y) { return keep(x * y, x == 0.0 || y == 0.0); };
+    const auto over = [&keep](double x, double y) { return keep(x / y, x == 0.0); };
+    const auto minus = [&keep](double x, double y) { return keep(x - y, true); };
+    const auto plus = [&keep](double x, double y) { return keep(x + y, true); };
+    const auto root = [&keep](double x) { return keep(std::sqrt(x), true); };
+
+    const double discriminant = minus(times(b, b), times(times(4.0, a), c));
+    const double two_a = times(2.0, a);
     Solution& solution = reference.solution;
     if (discriminant == 0.0) {
-        solution = {.x1 = keep(-b / two_a), .kind = DoubleRoot};
+        solution = {.x1 = over(-b, two_a), .kind = DoubleRoot};
     } else if (discriminant > 0.0) {
-        const double root_of_discriminant = keep(std::sqrt(discriminant));
-        const double two_c = keep(2.0 * c);
-        const double plus_sum = keep(-b + root_of_discriminant);
-        const double minus_sum = keep(-b - root_of_discriminant);
+        const double root_of_discriminant = root(discriminant);
+        const double two_c = times(2.0, c);
+        const double plus_sum = plus(-b, root_of_discriminant);
+        const double minus_sum = minus(-b, root_of_discriminant);
         solution.kind = TwoRealRoots;
         if (b < 0.0) {
-            solution.x1 = keep(plus_sum / two_a);
-            solution.x2 = keep(two_c / plus_sum);
+            solution.x1 = over(plus_sum, two_a);
+            solution.x2 = over(two_c, plus_sum);
         } else if (b > 0.0) {
-            solution.x1 = keep(two_c / minus_sum);
-            solution.x2 = keep(minus_sum / two_a);
+            solution.x1 = over(two_c, minus_sum);
+            solution.x2 = over(minus_sum, two_a);
         } else {
-            solution.x1 = keep(plus_sum / two_a);
-            solution.x2 = keep(minus_sum / two_a);
+            solution.x1 = over(plus_sum, two_a);
+            solution.x2 = over(minus_sum, two_a);
         }
     } else {
-        solution = {.x1 = keep(-b / two_a), .x2 = keep(keep(std::sqrt(-discriminant)) / two_a), .kind = ComplexRoots};
+        solution = {.x1 = over(-b, two_a), .x2 = over(root(-discriminant), two_a), .kind = ComplexRoots};
     }
     return reference;
 }
 
 // Coefficients of every sign and of exponents that keep b·b and 4ac in range
 // more often than not, with zeros, small integers (exact discriminants, and
-// exactly zero ones) and b close to 2√(ac) (discriminants that cancel) mixed in.
+// exactly zero ones), b close to 2√(ac) (discriminants that cancel) and tiny or
+// subnormal coefficients (products that underflow) mixed in.
 class CoefficientSource {
   public:
     Equation next()
@@ -193,6 +196,10 @@ class CoefficientSource {
             return {coefficient(), 0.0 * sign(), coefficient()};
         case 3:
             return {coefficient(), coefficient(), 0.0 * sign()};
+        case 4:
+            return {coefficient(), tiny(), coefficient()};
+        case 5:
+            return {pick(0, 1) == 0 ? tiny() : coefficient(), coefficient(), pick(0, 1) == 0 ? tiny() : coefficient()};
         default:
             return {coefficient(), coefficient(), coefficient()};
         }
@@ -206,6 +213,12 @@ class CoefficientSource {
     {
         const double mantissa = std::uniform_real_distribution<double>(1.0, 2.0)(engine_);
         return std::ldexp(mantissa, pick(-520, 520)) * sign();
+    }
+    // Subnormal or barely normal: most products with it underflow.
+    double tiny()
+    {
+        const double mantissa = std::uniform_real_distribution<double>(1.0, 2.0)(engine_);
+        return std::ldexp(mantissa, pick(-1074, -1000)) * sign();
     }
 
     std::mt19937_64 engine_{20261222};

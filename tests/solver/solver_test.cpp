@@ -1,12 +1,14 @@
 #include "solver.hpp"
 
 #include "case_name.hpp"
+#include "solver_case.hpp"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -17,50 +19,53 @@ namespace {
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 constexpr double INFINITE = std::numeric_limits<double>::infinity();
 
-struct SolverCase {
-    const char* name;
-    Equation equation;
-    SolutionKind kind;
-    std::optional<double> x1; // empty where the field has no meaning for the kind
-    std::optional<double> x2;
-};
-
-std::ostream& operator<<(std::ostream& out, const SolverCase& solver_case)
+// Doubles ordered as integers, so that neighbours differ by one.
+std::int64_t ordered(double value)
 {
-    return out << solver_case.name;
+    const auto bits = std::bit_cast<std::int64_t>(value);
+    return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
 }
 
-// Bits rather than values, so that +0 and −0 differ; any NaN matches a NaN.
-void expect_same_double(const char* field, std::optional<double> expected, double actual)
+void expect_root(const char* field, std::optional<double> expected, double actual, int ulps)
 {
     if (!expected) {
         return;
     }
     if (std::isnan(*expected)) {
         EXPECT_TRUE(std::isnan(actual)) << field << " is " << actual;
-        return;
+    } else if (ulps == 0) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*expected), std::bit_cast<std::uint64_t>(actual))
+            << field << ": expected " << std::hexfloat << *expected << ", got " << actual;
+    } else {
+        EXPECT_LE(std::llabs(ordered(*expected) - ordered(actual)), ulps)
+            << field << ": expected " << std::hexfloat << *expected << ", got " << actual;
     }
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(*expected), std::bit_cast<std::uint64_t>(actual))
-        << field << ": expected " << std::hexfloat << *expected << ", got " << actual;
 }
 
-class SolveEquation : public testing::TestWithParam<SolverCase> {};
+} // namespace
 
-TEST_P(SolveEquation, GivesKindAndExactRoots)
+std::ostream& operator<<(std::ostream& out, const SolverCase& solver_case)
+{
+    return out << solver_case.name;
+}
+
+TEST_P(SolveEquation, GivesKindAndRoots)
 {
     const SolverCase& expected = GetParam();
     const Solution solution = solve_equation(expected.equation.a, expected.equation.b, expected.equation.c);
     EXPECT_EQ(expected.kind, solution.kind);
-    expect_same_double("x1", expected.x1, solution.x1);
-    expect_same_double("x2", expected.x2, solution.x2);
+    expect_root("x1", expected.x1, solution.x1, expected.ulps);
+    expect_root("x2", expected.x2, solution.x2, expected.ulps);
 }
+
+namespace {
 
 using enum SolutionKind;
 
 // Roots given in hexadecimal are the doubles that the sequence of separately
 // rounded operations gives; the comment shows how the program writes them.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SolveEquation,
+    Formula, SolveEquation,
     testing::Values(
         SolverCase{"all_zero", {0, 0, 0}, AllReals, {}, {}}, SolverCase{"constant_only", {0, 0, 5}, NoSolution, {}, {}},
         SolverCase{"negative_zero_coefficients", {-0.0, -0.0, -0.0}, AllReals, {}, {}},
@@ -87,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                    -0x1.3fffffb94a110p+3,
                    -0x1.40000046b5ef1p+3},
         SolverCase{"discriminant_exactly_zero", {0.1, 0.2, 0.1}, DoubleRoot, -1.0, {}},
+        // 1.2·1.2 and (4·3)·0.12 round to the same double, so D is exactly 0;
+        // computed in wider registers it would not be.
+        SolverCase{"decimal_double_root", {3, 1.2, 0.12}, DoubleRoot, -0x1.9999999999999p-3, {}},
         // No typed number is inf or NaN; such a coefficient takes the formula unscaled.
         SolverCase{"not_a_number_coefficient", {1, NOT_A_NUMBER, 1}, ComplexRoots, NOT_A_NUMBER, NOT_A_NUMBER},
         SolverCase{"infinite_coefficient", {1, 0, -INFINITE}, TwoRealRoots, INFINITE, -INFINITE},
