@@ -16,6 +16,13 @@ target_compile_options(rovnice_options INTERFACE
   # one, e.g. under -march=native) rounds once instead of twice and changes them.
   -ffp-contract=off)
 
+# 32-bit x86 computes with the x87 unit by default, whose 80-bit registers
+# round differently from doubles: 3x²+1.2x+0.12 would not have the double root
+# that every other build finds. SSE2 computes in doubles, as 64-bit x86 does.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^([iI][3-6]86|[xX]86|x86_64|AMD64)$")
+  target_compile_options(rovnice_options INTERFACE -msse2 -mfpmath=sse)
+endif()
+
 # The hardening that Debian builds its packages with: position-independent
 # executables, stack protection, checked buffer functions (which need the
 # optimiser) and a read-only relocation table bound at start-up.

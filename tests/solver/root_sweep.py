@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the solver against exact arithmetic across the whole range of doubles.
 
-Usage: root_sweep.py [--count N] [--seed S] [WRAPPER ...] SOLVE_TRIPLES
+Usage: root_sweep.py [--count N] [--seed S] [--] [WRAPPER ...] SOLVE_TRIPLES
 
 Draws N equations (default 20000) whose coefficients have random signs,
 mantissas and exponents from the subnormals to the largest doubles, some of
