@@ -1,25 +1,30 @@
 #!/usr/bin/env python3
 """Benchmark: what does a browse pass of a long scripted session cost?
 
-    python3 bench/long_sessions.py [PROGRAM]     (default build/release/rovnice)
+    python3 bench/long_sessions.py [--counted-only] [PROGRAM]     (default build/release/rovnice)
 
 Runs the program on generated well-formed sessions of 10, 1,000 and 100,000
 browse passes, input through a pipe and output to a pipe. For every length it
-counts write calls of every kind (strace), instructions (valgrind's callgrind), heap
-allocations (valgrind's memcheck; they are the standard library's) and peak
-resident memory (GNU time), and reports them per pass, with start-up left out:
-(X(N) - X(10)) / (N - 10).
+counts write calls of every kind (strace), instructions (valgrind's
+callgrind), heap allocations (valgrind's memcheck: the one at start-up is the
+standard library's) and peak resident memory (GNU time), and reports them per
+pass, with start-up left out: (X(N) - X(10)) / (N - 10). It also reports the
+peak memory of the two sessions with numbers of 10^8 characters that
+tests/e2e/long_numbers.py types.
 
-It also builds bench/stdio_dialogue.c, the same dialogue in plain C stdio, as a
-yardstick, times both on the same sessions, taking turns, and reports the
-median time per pass of each and the median of the ratios of the two within
-a round, which a change in the machine's load affects least. Times depend on
-how busy the machine is, so they are printed for information only.
+Unless --counted-only is given, it then builds bench/stdio_dialogue.c, the
+same dialogue in plain C stdio, as a yardstick, times both on the same
+sessions, taking turns, and reports the median time per pass of each and the
+median of the ratios of the two within a round, which a change in the
+machine's load affects least. Times depend on how busy the machine is, so
+they are printed for information only.
 
 Checks, exiting 1 when one fails (all on counted figures):
 - at most 0.01 write calls per pass;
-- the instructions per pass at 100,000 passes within 1% of those at 1,000;
-- heap allocations per pass no more at 100,000 passes than at 1,000;
+- the instructions per pass at 100,000 passes within 1% of those at 1,000,
+  and at most 5,000;
+- no heap allocation in any pass;
+- at most 8 MiB of peak memory with either long number;
 - the peak memory at 100,000 passes within 5% of that at 1,000 (by then both
   64 KiB buffers of the terminal are in use);
 - the executable imports no allocation function, so the program's own code
@@ -45,10 +50,13 @@ import time
 LENGTHS = (10, 1_000, 100_000)
 ROUNDS = 21  # per round each program runs every length once
 MAX_WRITES_PER_PASS = 0.01
+MAX_INSTRUCTIONS_PER_PASS = 5_000
 INSTRUCTION_TOLERANCE = 0.01
 MEMORY_TOLERANCE = 0.05
 PIPE_BYTES = 1 << 20
 YARDSTICK_SOURCE = pathlib.Path(__file__).with_name("stdio_dialogue.c")
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "e2e"))
+import long_numbers  # noqa: E402
 
 ENTRY = b"1\n-3\n2\n1\n0\n1\n"
 PASS = b"2\na\na\n"  # equation 2, show its solution, go on
@@ -193,7 +201,9 @@ def own_allocations(program):
 
 
 def main():
-    program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release/rovnice")
+    arguments = [argument for argument in sys.argv[1:] if argument != "--counted-only"]
+    counted_only = len(arguments) < len(sys.argv) - 1
+    program = os.path.abspath(arguments[0] if arguments else "build/release/rovnice")
     failures = []
 
     counts = count(program)
@@ -212,10 +222,11 @@ def main():
         instructions = per_pass(counts["instructions"])
         if abs(instructions[100_000] / instructions[1_000] - 1) > INSTRUCTION_TOLERANCE:
             failures.append("the instructions per pass grow with the length of the session")
+        if max(instructions.values()) > MAX_INSTRUCTIONS_PER_PASS:
+            failures.append(f"more than {MAX_INSTRUCTIONS_PER_PASS:,} instructions per pass")
     if "heap allocations" in counts:
-        allocations = per_pass(counts["heap allocations"])
-        if allocations[100_000] > allocations[1_000]:
-            failures.append("the heap allocations per pass grow with the length of the session")
+        if len(set(counts["heap allocations"].values())) != 1:
+            failures.append("browse passes allocate heap memory")
     if "peak KiB" in counts:
         memory = counts["peak KiB"]
         if abs(memory[100_000] / memory[1_000] - 1) > MEMORY_TOLERANCE:
@@ -226,6 +237,13 @@ def main():
     if allocators:
         failures.append("the program's own code allocates heap memory")
 
+    for name, (coefficients, expected) in long_numbers.CASES.items():
+        peak, problems = long_numbers.run(program, coefficients, expected)
+        print(f"peak memory with {name.replace('_', ' ')}: {peak:,} KiB")
+        failures.extend(f"{name}: {problem}" for problem in problems)
+
+    if counted_only:
+        report(failures)
     with tempfile.TemporaryDirectory() as folder:
         runs = time_both(program, build_yardstick(folder))
     print(f"\nmedian wall time of {ROUNDS} runs, for information:")
@@ -240,6 +258,10 @@ def main():
         print(f"time per pass, rovnice / stdio yardstick: median {statistics.median(ratios):.2f} "
               f"of {ROUNDS} rounds (from {ratios[0]:.2f} to {ratios[-1]:.2f})")
 
+    report(failures)
+
+
+def report(failures):
     for failure in failures:
         print(f"FAILED: {failure}")
     sys.exit(1 if failures else 0)

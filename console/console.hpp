@@ -4,11 +4,8 @@
 
 #include "solver.hpp"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <streambuf>
 #include <string_view>
 
 namespace rovnice {
@@ -40,53 +37,8 @@ void browse_equations(const Equations& equations, const Solutions& solutions);
 // toward zero, or nothing when the value is out of that range.
 [[nodiscard]] std::optional<std::int32_t> equation_number(double typed);
 
-// The buffers of standard input and output, read from descriptor 0 and
-// written to descriptor 1 with the system's own calls.
-//
-// This is where standard output is flushed: the input buffer refills only once
-// it is empty, that is when the program is about to wait for the person, and
-// each refill first flushes the output, so every prompt is on the screen
-// whenever the program waits, while answers already typed or piped are taken
-// without a write in between. A refill ends the program with status 1 when the
-// output can no longer be written. A read error counts as the end of input.
-inline constexpr std::size_t TERMINAL_BUFFER_SIZE = 65536;
-
-class TerminalInput final : public std::streambuf {
-  protected:
-    int_type underflow() override;
-
-  private:
-    std::array<char, TERMINAL_BUFFER_SIZE> buffer_{};
-};
-
-// A write that fails makes the stream fail, which the next flush reports.
-class TerminalOutput final : public std::streambuf {
-  public:
-    TerminalOutput();
-
-  protected:
-    int_type overflow(int_type character) override;
-    int sync() override;
-
-  private:
-    std::array<char, TERMINAL_BUFFER_SIZE> buffer_{};
-};
-
-struct Terminal {
-    TerminalInput input;
-    TerminalOutput output;
-};
-
-// Makes the terminal's buffers those of std::cin and std::cout, with std::cin
-// untied, since its buffer does the flushing. On Windows line ends are
-// written as LF alone, as everywhere else.
-void attach_terminal(Terminal& terminal);
-
-// Flushes standard output and detaches the terminal's buffers from std::cin
-// and std::cout, which outlive them; false when the output could not be written.
-[[nodiscard]] bool detach_terminal();
-
-// The end of standard input: finishes the line on the screen and ends the program.
+// The end of standard input: finishes the line on the screen and ends the
+// program, with status 0, or 1 when the output could not be written.
 [[noreturn]] void end_at_end_of_input();
 
 } // namespace rovnice

@@ -3,27 +3,50 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 #include <ostream>
+#include <span>
 
 namespace rovnice {
 namespace {
 
-// A double to be written in the general notation with at most 6 significant
-// digits that a stream uses by default (%g). to_chars makes the same
-// characters on every platform, at a fraction of the cost of the stream's own
-// formatting.
-struct Number {
-    double value;
+// A double in the general notation with at most 6 significant digits that a
+// stream uses by default (%g). to_chars makes the same characters on every
+// platform, at a fraction of the cost of the stream's own formatting; a
+// number written twice is formatted once.
+struct WrittenNumber {
+    std::array<char, 32> text; // "-1.23457e-308" is as long as it gets
+    std::size_t length;
 };
 
-std::ostream& operator<<(std::ostream& out, Number number)
+WrittenNumber written(double value)
 {
     constexpr int SIGNIFICANT_DIGITS = 6;
-    std::array<char, 32> text{}; // "-1.23457e-308" is as long as it gets
-    const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(), number.value,
-                                                       std::chars_format::general, SIGNIFICANT_DIGITS);
-    return out.write(text.data(), written.ptr - text.data());
+    // Whole numbers of at most 6 digits, the usual coefficients, are written
+    // as their digits, which to_chars gives far more cheaply for an integer.
+    constexpr double WHOLE_NUMBER_LIMIT = 1e6;
+    WrittenNumber number{};
+    std::span<char> free = number.text;
+    char* end = nullptr;
+    if (std::fabs(value) < WHOLE_NUMBER_LIMIT && value == std::trunc(value)) {
+        if (std::signbit(value)) {
+            free[0] = '-';
+            free = free.subspan(1);
+        }
+        end = std::to_chars(free.data(), free.data() + free.size(), static_cast<std::int32_t>(std::fabs(value))).ptr;
+    } else {
+        end =
+            std::to_chars(free.data(), free.data() + free.size(), value, std::chars_format::general, SIGNIFICANT_DIGITS)
+                .ptr;
+    }
+    number.length = static_cast<std::size_t>(end - number.text.data());
+    return number;
+}
+
+std::ostream& operator<<(std::ostream& out, const WrittenNumber& number)
+{
+    return out.write(number.text.data(), static_cast<std::streamsize>(number.length));
 }
 
 // A coefficient after the first: zero and positive ones (−0 included) get an
@@ -33,14 +56,14 @@ void write_term(double coefficient)
     if (coefficient >= 0.0) {
         std::cout << '+';
     }
-    std::cout << Number{coefficient};
+    std::cout << written(coefficient);
 }
 
 } // namespace
 
 void print_equation(std::int32_t number, const Equation& equation)
 {
-    std::cout << "\nRovnice c. " << number << ": " << Number{equation.a} << "x^2";
+    std::cout << "\nRovnice c. " << number << ": " << written(equation.a) << "x^2";
     write_term(equation.b);
     std::cout << 'x';
     write_term(equation.c);
@@ -57,21 +80,22 @@ void print_solution(Solution solution)
         std::cout << "Resenim rovnice jsou vsechna realna cisla.";
         break;
     case SolutionKind::Linear:
-        std::cout << "Jedna se o linerni rovnici. Ma reseni: " << Number{solution.x1};
+        std::cout << "Jedna se o linerni rovnici. Ma reseni: " << written(solution.x1);
         break;
     case SolutionKind::TwoRealRoots:
-        std::cout << "Jedna se o kvadratickou rovnici. Ma dva realne koreny " << Number{solution.x1} << " a "
-                  << Number{solution.x2};
+        std::cout << "Jedna se o kvadratickou rovnici. Ma dva realne koreny " << written(solution.x1) << " a "
+                  << written(solution.x2);
         break;
     case SolutionKind::DoubleRoot:
-        std::cout << "Jedna se o kvadratickou rovnici. Ma jeden dvojnasobny realny koren " << Number{solution.x1};
+        std::cout << "Jedna se o kvadratickou rovnici. Ma jeden dvojnasobny realny koren " << written(solution.x1);
         break;
     case SolutionKind::ComplexRoots:
     default: {
         // The pair is always written real part plus, then minus, the positive imaginary part.
-        const double imaginary = std::fabs(solution.x2);
-        std::cout << "Jedna se o kvadratickou rovnici. Ma dva komplexni koreny " << Number{solution.x1} << '+'
-                  << Number{imaginary} << "i a " << Number{solution.x1} << '-' << Number{imaginary} << 'i';
+        const WrittenNumber real = written(solution.x1);
+        const WrittenNumber imaginary = written(std::fabs(solution.x2));
+        std::cout << "Jedna se o kvadratickou rovnici. Ma dva komplexni koreny " << real << '+' << imaginary << "i a "
+                  << real << '-' << imaginary << 'i';
         break;
     }
     }

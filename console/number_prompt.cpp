@@ -1,5 +1,8 @@
+// The number prompt, and the answers to yes/no questions.
 #include "console.hpp"
+#include "number_input.hpp"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace rovnice {
@@ -16,7 +19,7 @@ double read_number(std::string_view label)
     std::cout << label << "= ";
     while (true) {
         double value = 0.0;
-        if (std::cin >> value) {
+        if (extract_number(std::cin, value)) {
             return value;
         }
         if (std::cin.eof() || std::cin.bad()) {
@@ -41,6 +44,14 @@ char read_answer()
 bool is_yes(char answer)
 {
     return answer == 'a' || answer == 'A';
+}
+
+void end_at_end_of_input()
+{
+    // The last prompt has no line end; give the shell's next prompt a fresh line.
+    std::cout << '\n';
+    std::cout.flush();
+    std::exit(std::cout.fail() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 } // namespace rovnice

@@ -1,7 +1,7 @@
-#include "console.hpp"
+// The terminal's buffers over descriptors 0 and 1.
+#include "terminal.hpp"
 
 #include <cerrno>
-#include <cstdlib>
 #include <iostream>
 #include <span>
 
@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <io.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -24,7 +25,8 @@ constexpr int OUTPUT_DESCRIPTOR = 1;
 // then Enter ends a console's input.
 long read_input(char* buffer, std::size_t size);
 
-// Writes some of `size` bytes: the count written, or a negative number on an error.
+// Writes some of `size` bytes, waiting for room for at least one: the count
+// written, or a negative number on an error.
 long write_output(const char* bytes, std::size_t size);
 
 #ifdef _WIN32
@@ -38,26 +40,44 @@ long write_output(const char* bytes, std::size_t size)
     return _write(OUTPUT_DESCRIPTOR, bytes, static_cast<unsigned int>(size));
 }
 #else
-// Makes a system call again when a signal interrupted it before it moved a byte.
+// Makes a system call again when a signal interrupted it before it did anything.
 template <typename SystemCall>
 long uninterrupted(SystemCall call)
 {
     while (true) {
-        const ssize_t count = call();
-        if (count >= 0 || errno != EINTR) {
+        const long result = call();
+        if (result >= 0 || errno != EINTR) {
+            return result;
+        }
+    }
+}
+
+// A descriptor that another program left non-blocking answers "try again"
+// instead of waiting; poll waits for it instead. Anything else, the end of
+// input and a hang-up included, is the call's own result.
+template <typename Transfer>
+long waiting(int descriptor, short ready_event, Transfer transfer)
+{
+    while (true) {
+        const long count = uninterrupted(transfer);
+        if (count >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
             return count;
+        }
+        pollfd request{.fd = descriptor, .events = ready_event, .revents = 0};
+        if (uninterrupted([&request] { return poll(&request, 1, -1); }) < 0) {
+            return -1;
         }
     }
 }
 
 long read_input(char* buffer, std::size_t size)
 {
-    return uninterrupted([=] { return read(INPUT_DESCRIPTOR, buffer, size); });
+    return waiting(INPUT_DESCRIPTOR, POLLIN, [=] { return read(INPUT_DESCRIPTOR, buffer, size); });
 }
 
 long write_output(const char* bytes, std::size_t size)
 {
-    return uninterrupted([=] { return write(OUTPUT_DESCRIPTOR, bytes, size); });
+    return waiting(OUTPUT_DESCRIPTOR, POLLOUT, [=] { return write(OUTPUT_DESCRIPTOR, bytes, size); });
 }
 #endif
 
@@ -85,9 +105,10 @@ bool flush_output()
 
 TerminalInput::int_type TerminalInput::underflow()
 {
-    // Output that cannot be written is lost; going on would report success.
+    // Output that cannot be written is lost; the end-of-input path, which
+    // flushes again, then reports the failure.
     if (!flush_output()) {
-        std::exit(EXIT_FAILURE);
+        return traits_type::eof();
     }
     const long count = read_input(buffer_.data(), buffer_.size());
     if (count <= 0) {
@@ -124,8 +145,8 @@ int TerminalOutput::sync()
 
 void attach_terminal(Terminal& terminal)
 {
-    std::cin.rdbuf(&terminal.input);
-    std::cout.rdbuf(&terminal.output);
+    terminal.replaced_input = std::cin.rdbuf(&terminal.input);
+    terminal.replaced_output = std::cout.rdbuf(&terminal.output);
     std::cin.tie(nullptr);
 #ifdef _WIN32
     // In text mode Windows would write every LF as CR LF.
@@ -133,19 +154,12 @@ void attach_terminal(Terminal& terminal)
 #endif
 }
 
-bool detach_terminal()
+bool detach_terminal(Terminal& terminal)
 {
     const bool written = flush_output();
-    std::cin.rdbuf(nullptr);
-    std::cout.rdbuf(nullptr);
+    std::cin.rdbuf(terminal.replaced_input);
+    std::cout.rdbuf(terminal.replaced_output);
     return written;
-}
-
-void end_at_end_of_input()
-{
-    // The last prompt has no line end; give the shell's next prompt a fresh line.
-    std::cout << '\n';
-    std::exit(flush_output() ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 } // namespace rovnice

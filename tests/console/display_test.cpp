@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace rovnice {
 namespace {
@@ -139,6 +140,23 @@ TEST(PrintSolution, WritesNumbersInTheStreamsDefaultNotation)
         const RedirectedStreams streams("");
         print_solution({.x1 = value, .kind = SolutionKind::Linear});
         ASSERT_EQ(expected.str(), streams.written()) << std::hexfloat << value;
+    }
+}
+
+// Whole numbers are written by a shorter path, which must give the same text:
+// every one with at most 6 digits, its sign and the first past that range.
+TEST(PrintSolution, WritesWholeNumbersInTheStreamsDefaultNotation)
+{
+    std::vector<double> values{-0.0, 0.0, 1e6, -1e6, 999999.0, -999999.0, 999999.5, 0.5, -0.5};
+    for (int whole = -999'999; whole <= 999'999; whole += 997) {
+        values.push_back(whole);
+    }
+    for (const double value : values) {
+        std::ostringstream expected;
+        expected << "Jedna se o linerni rovnici. Ma reseni: " << value << '\n';
+        const RedirectedStreams streams("");
+        print_solution({.x1 = value, .kind = SolutionKind::Linear});
+        ASSERT_EQ(expected.str(), streams.written()) << value;
     }
 }
 

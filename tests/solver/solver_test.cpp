@@ -1,3 +1,5 @@
+// The solver on ordinary equations: every kind, signed zeros, exact
+// comparisons without tolerance, and coefficients that are inf or NaN.
 #include "solver.hpp"
 
 #include "case_name.hpp"
@@ -5,13 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <limits>
-#include <optional>
-#include <ostream>
 
 namespace rovnice {
 namespace {
@@ -19,43 +15,11 @@ namespace {
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 constexpr double INFINITE = std::numeric_limits<double>::infinity();
 
-// Doubles ordered as integers, so that neighbours differ by one.
-std::int64_t ordered(double value)
-{
-    const auto bits = std::bit_cast<std::int64_t>(value);
-    return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
-}
-
-void expect_root(const char* field, std::optional<double> expected, double actual, int ulps)
-{
-    if (!expected) {
-        return;
-    }
-    if (std::isnan(*expected)) {
-        EXPECT_TRUE(std::isnan(actual)) << field << " is " << actual;
-    } else if (ulps == 0) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*expected), std::bit_cast<std::uint64_t>(actual))
-            << field << ": expected " << std::hexfloat << *expected << ", got " << actual;
-    } else {
-        EXPECT_LE(std::llabs(ordered(*expected) - ordered(actual)), ulps)
-            << field << ": expected " << std::hexfloat << *expected << ", got " << actual;
-    }
-}
-
 } // namespace
-
-std::ostream& operator<<(std::ostream& out, const SolverCase& solver_case)
-{
-    return out << solver_case.name;
-}
 
 TEST_P(SolveEquation, GivesKindAndRoots)
 {
-    const SolverCase& expected = GetParam();
-    const Solution solution = solve_equation(expected.equation.a, expected.equation.b, expected.equation.c);
-    EXPECT_EQ(expected.kind, solution.kind);
-    expect_root("x1", expected.x1, solution.x1, expected.ulps);
-    expect_root("x2", expected.x2, solution.x2, expected.ulps);
+    expect_solution(GetParam());
 }
 
 namespace {

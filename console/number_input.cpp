@@ -1,0 +1,194 @@
+#include "number_input.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <streambuf>
+#include <system_error>
+
+namespace rovnice {
+namespace {
+
+// A correctly rounded double never depends on more significant digits than
+// these; past them only whether a non-zero digit follows counts.
+constexpr std::size_t KEPT_DIGITS = 768;
+
+// Counts of digits and typed exponents are held within this bound, so that
+// none wraps around: it takes more input than any machine holds to reach it.
+constexpr std::int64_t EXPONENT_BOUND = 1'000'000'000'000'000;
+
+// Beyond this power of ten every number of at most KEPT_DIGITS + 1 digits is
+// out of the range of doubles either way; the conversion is given no more.
+constexpr std::int64_t CONVERTED_EXPONENT_BOUND = 100'000;
+
+using Traits = std::streambuf::traits_type;
+
+// The blanks that the "C" locale's extraction skips.
+bool is_blank(Traits::int_type character)
+{
+    return character == ' ' || character == '\t' || character == '\n' || character == '\v' || character == '\f' ||
+           character == '\r';
+}
+
+bool is_digit(Traits::int_type character)
+{
+    return character >= '0' && character <= '9';
+}
+
+std::int64_t bounded(std::int64_t value)
+{
+    return std::clamp(value, -EXPONENT_BOUND, EXPONENT_BOUND);
+}
+
+// The number as it has been read: kept digits · 10^scale, the exponent that
+// was typed, and whether the text can be converted as it stands.
+struct DecimalNumber {
+    bool negative = false;
+    std::array<char, KEPT_DIGITS> digits{}; // significant digits, the first non-zero
+    std::size_t digit_count = 0;
+    bool nonzero_beyond = false; // a non-zero digit past the kept ones
+    std::int64_t scale = 0;
+    bool has_mantissa = false; // a digit before any exponent, zeros included
+    bool has_exponent = false;
+    bool has_exponent_digit = false;
+    bool exponent_negative = false;
+    std::int64_t exponent = 0;
+};
+
+void add_mantissa_digit(DecimalNumber& number, char digit, bool after_point)
+{
+    number.has_mantissa = true;
+    if (number.digit_count == 0 && digit == '0') {
+        number.scale = bounded(number.scale - (after_point ? 1 : 0));
+        return;
+    }
+    if (number.digit_count < KEPT_DIGITS) {
+        number.digits[number.digit_count++] = digit;
+        number.scale = bounded(number.scale - (after_point ? 1 : 0));
+        return;
+    }
+    number.nonzero_beyond = number.nonzero_beyond || digit != '0';
+    number.scale = bounded(number.scale + (after_point ? 0 : 1));
+}
+
+void add_exponent_digit(DecimalNumber& number, char digit)
+{
+    number.has_exponent_digit = true;
+    number.exponent = bounded(number.exponent * 10 + (digit - '0'));
+}
+
+// The characters of a number, as far as they go, in the order the stream's
+// extraction takes them: a sign, digits with one point, then 'e' or 'E' after
+// a digit, with a sign of its own and digits.
+Traits::int_type take_number(std::streambuf& buffer, Traits::int_type character, DecimalNumber& number)
+{
+    if (character == '+' || character == '-') {
+        number.negative = character == '-';
+        character = buffer.snextc();
+    }
+    bool after_point = false;
+    while (!Traits::eq_int_type(character, Traits::eof())) {
+        if (is_digit(character)) {
+            const char digit = Traits::to_char_type(character);
+            if (number.has_exponent) {
+                add_exponent_digit(number, digit);
+            } else {
+                add_mantissa_digit(number, digit, after_point);
+            }
+        } else if (character == '.' && !after_point && !number.has_exponent) {
+            after_point = true;
+        } else if ((character == 'e' || character == 'E') && !number.has_exponent && number.has_mantissa) {
+            number.has_exponent = true;
+            character = buffer.snextc();
+            if (character == '+' || character == '-') {
+                number.exponent_negative = character == '-';
+            } else {
+                continue; // a digit, or the end of the number, without a sign
+            }
+        } else {
+            break;
+        }
+        character = buffer.snextc();
+    }
+    return character;
+}
+
+// The double nearest to the number, or false beyond the largest double.
+bool convert(const DecimalNumber& number, double& value)
+{
+    if (number.digit_count == 0) {
+        value = number.negative ? -0.0 : 0.0;
+        return true;
+    }
+    // "-", the kept digits, a 1 standing for every non-zero digit beyond them,
+    // then "e" and the exponent of the last digit.
+    std::array<char, 1 + KEPT_DIGITS + 1 + 1 + 24> text{};
+    std::size_t length = 0;
+    if (number.negative) {
+        text[length++] = '-';
+    }
+    std::copy_n(number.digits.data(), number.digit_count, text.data() + length);
+    length += number.digit_count;
+    const std::int64_t exponent =
+        std::clamp(number.scale + (number.exponent_negative ? -number.exponent : number.exponent),
+                   -CONVERTED_EXPONENT_BOUND, CONVERTED_EXPONENT_BOUND);
+    if (number.nonzero_beyond) {
+        text[length++] = '1';
+    }
+    text[length++] = 'e';
+    const char* const end =
+        std::to_chars(text.data() + length, text.data() + text.size(), number.nonzero_beyond ? exponent - 1 : exponent)
+            .ptr;
+
+    double converted = 0.0;
+    const std::from_chars_result result = std::from_chars(text.data(), end, converted);
+    if (result.ec == std::errc{}) {
+        value = converted;
+        return true;
+    }
+    // Out of range: the number is 0.d₁d₂… · 10^magnitude, beyond the largest
+    // double where magnitude is positive, otherwise below half the smallest
+    // subnormal.
+    const std::int64_t magnitude = exponent + static_cast<std::int64_t>(number.digit_count);
+    if (magnitude > 0) {
+        return false;
+    }
+    value = number.negative ? -0.0 : 0.0;
+    return true;
+}
+
+} // namespace
+
+bool extract_number(std::istream& input, double& value)
+{
+    if (!input.good()) {
+        input.setstate(std::ios_base::failbit);
+        return false;
+    }
+    std::streambuf& buffer = *input.rdbuf();
+    Traits::int_type character = buffer.sgetc();
+    while (is_blank(character)) {
+        character = buffer.snextc();
+    }
+    if (Traits::eq_int_type(character, Traits::eof())) {
+        input.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+        return false;
+    }
+    DecimalNumber number;
+    character = take_number(buffer, character, number);
+    std::ios_base::iostate state = std::ios_base::goodbit;
+    if (Traits::eq_int_type(character, Traits::eof())) {
+        state |= std::ios_base::eofbit;
+    }
+    const bool complete = number.has_mantissa && (!number.has_exponent || number.has_exponent_digit);
+    const bool read = complete && convert(number, value);
+    if (!read) {
+        state |= std::ios_base::failbit;
+    }
+    input.setstate(state);
+    return read;
+}
+
+} // namespace rovnice

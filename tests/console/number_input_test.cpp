@@ -1,0 +1,294 @@
+// Reading a number from a stream's buffer: the same success or failure, bits,
+// stream state and unread input as the stream's own extraction of a double.
+#include "number_input.hpp"
+
+#include "case_name.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace rovnice {
+namespace {
+
+struct Outcome {
+    std::optional<double> value; // empty when the read failed
+    bool at_end = false;
+    std::string left;
+};
+
+std::string rest_of(std::istringstream& stream)
+{
+    return {std::istreambuf_iterator<char>(stream.rdbuf()), std::istreambuf_iterator<char>()};
+}
+
+// Each reads TEXT from STREAM, which a test may reuse: making a stream costs
+// more than reading a short text from it.
+Outcome by_the_stream(std::istringstream& stream, const std::string& text)
+{
+    stream.clear();
+    stream.str(text);
+    double value = 0.0;
+    stream >> value;
+    return {stream.fail() ? std::nullopt : std::optional<double>(value), stream.eof(), rest_of(stream)};
+}
+
+Outcome by_the_reader(std::istringstream& stream, const std::string& text)
+{
+    stream.clear();
+    stream.str(text);
+    double value = 0.0;
+    const bool read = extract_number(stream, value);
+    EXPECT_EQ(read, !stream.fail()) << text;
+    return {read ? std::optional<double>(value) : std::nullopt, stream.eof(), rest_of(stream)};
+}
+
+std::uint64_t bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// Bits rather than values, so that +0 and −0 differ.
+bool same(const Outcome& expected, const Outcome& actual)
+{
+    return expected.value.has_value() == actual.value.has_value() &&
+           (!expected.value || bits(*expected.value) == bits(*actual.value)) && expected.at_end == actual.at_end &&
+           expected.left == actual.left;
+}
+
+std::string shown(const Outcome& outcome)
+{
+    std::ostringstream out;
+    out << (outcome.value ? "read " : "failed");
+    if (outcome.value) {
+        out << std::hexfloat << *outcome.value;
+    }
+    out << (outcome.at_end ? ", at the end" : "") << ", left \"" << outcome.left.substr(0, 40) << '"';
+    return out.str();
+}
+
+// The exact decimal expansion of 2^−1074 halved: 2^−1075, exactly halfway
+// between 0 and the smallest subnormal.
+std::string half_of_smallest_subnormal()
+{
+    std::array<char, 1200> expansion{};
+    const char* const end =
+        std::to_chars(expansion.data(), expansion.data() + expansion.size(), 0x1p-1074, std::chars_format::fixed, 1074)
+            .ptr;
+    std::string half;
+    int carried = 0;
+    for (const char character : std::string_view(expansion.data(), end)) {
+        if (character == '.') {
+            half += '.';
+            continue;
+        }
+        const int current = carried * 10 + (character - '0');
+        half += static_cast<char>('0' + current / 2);
+        carried = current % 2;
+    }
+    return half + (carried != 0 ? "5" : "");
+}
+
+struct BoundaryCase {
+    const char* name;
+    std::string typed;
+    std::optional<double> value;
+    std::string left;
+};
+
+std::ostream& operator<<(std::ostream& out, const BoundaryCase& boundary_case)
+{
+    return out << boundary_case.name;
+}
+
+class ReadAtBoundary : public testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(ReadAtBoundary, GivesTheNearestDoubleOrFailsAsTheStreamDoes)
+{
+    const BoundaryCase& expected = GetParam();
+    std::istringstream stream;
+    const Outcome actual = by_the_reader(stream, expected.typed);
+    const Outcome wanted{expected.value, expected.left.empty(), expected.left};
+    EXPECT_TRUE(same(wanted, actual)) << shown(actual);
+    const Outcome reference = by_the_stream(stream, expected.typed);
+    EXPECT_TRUE(same(reference, actual)) << shown(reference);
+}
+
+constexpr double LARGEST = std::numeric_limits<double>::max();
+constexpr double SMALLEST = std::numeric_limits<double>::denorm_min();
+
+// 1 + 2^−53, exactly halfway between 1 and the next double.
+const std::string ONE_AND_HALF_AN_ULP = "1.00000000000000011102230246251565404236316680908203125";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadAtBoundary,
+    testing::Values(
+        BoundaryCase{"largest_double", "1.7976931348623157e308\n", LARGEST, "\n"},
+        BoundaryCase{"next_decimal_past_the_largest", "1.7976931348623159e308\n", {}, "\n"},
+        // 2^1024 − 2^970 is halfway to 2^1024 and rounds beyond; one less does not.
+        BoundaryCase{"halfway_past_the_largest",
+                     "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649017977587"
+                     "207096330286416692887910946555547851940402630657488671505820681908902000708383676273854845817711"
+                     "531764475730270069855571366959622842914819860834936475292719074168444365510704342711559699508093"
+                     "042880177904174497792"
+                     " ",
+                     {},
+                     " "},
+        BoundaryCase{"just_below_halfway_past_the_largest",
+                     "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649017977587"
+                     "207096330286416692887910946555547851940402630657488671505820681908902000708383676273854845817711"
+                     "531764475730270069855571366959622842914819860834936475292719074168444365510704342711559699508093"
+                     "042880177904174497791"
+                     " ",
+                     LARGEST, " "},
+        BoundaryCase{"smallest_subnormal", "4.9406564584124654e-324\n", SMALLEST, "\n"},
+        BoundaryCase{"half_the_smallest_subnormal_rounds_to_even", half_of_smallest_subnormal() + "\n", 0.0, "\n"},
+        BoundaryCase{"just_above_half_the_smallest_subnormal", half_of_smallest_subnormal() + "1\n", SMALLEST, "\n"},
+        BoundaryCase{"below_the_subnormals_keeps_its_sign", "-1e-400\n", -0.0, "\n"},
+        // 800 significant digits: halfway between 1 and the next double up to
+        // the 799th, then a 1 that alone decides the rounding.
+        BoundaryCase{"digit_past_the_768th_rounds_up", ONE_AND_HALF_AN_ULP + std::string(800 - 55, '0') + "1\n",
+                     0x1.0000000000001p+0, "\n"},
+        BoundaryCase{"halfway_with_800_digits_rounds_to_even", ONE_AND_HALF_AN_ULP + std::string(800 - 54, '0') + "\n",
+                     1.0, "\n"},
+        BoundaryCase{"exponent_of_100_digits", "1e" + std::string(97, '0') + "123\n", 1e123, "\n"},
+        BoundaryCase{"exponent_too_long_for_any_integer", "1e" + std::string(100, '9') + "\n", {}, "\n"},
+        BoundaryCase{"negative_exponent_too_long_for_any_integer", "1e-" + std::string(100, '9') + "\n", 0.0, "\n"},
+        BoundaryCase{"zero_with_a_long_exponent", "-0e" + std::string(100, '9') + "\n", -0.0, "\n"},
+        BoundaryCase{"long_run_of_zeros_after_the_point", "0." + std::string(5000, '0') + "1e5010\n", 1e9, "\n"},
+        BoundaryCase{"exponent_without_digits", "1e\n", {}, "\n"},
+        BoundaryCase{"exponent_sign_without_digits", "1e+x", {}, "x"}, BoundaryCase{"sign_alone", "- 3", {}, " 3"},
+        BoundaryCase{"point_alone", ".\n", {}, "\n"}, BoundaryCase{"sign_and_point", "+.e5", {}, "e5"},
+        BoundaryCase{"second_point_ends_the_number", "1.5.3\n", 1.5, ".3\n"},
+        BoundaryCase{"hexadecimal_is_a_zero_and_text", "0x1p3\n", 0.0, "x1p3\n"},
+        BoundaryCase{"infinity_is_not_a_number", "inf\n", {}, "inf\n"},
+        BoundaryCase{"nan_is_not_a_number", "nan\n", {}, "nan\n"},
+        BoundaryCase{"number_at_the_end_of_input", " \v\f\r\t12.5e1", 125.0, ""}),
+    CaseName{});
+
+TEST(ReadNumberText, FailsAtTheEndOfInputAfterBlanks)
+{
+    std::istringstream stream;
+    const Outcome actual = by_the_reader(stream, " \n\t");
+    EXPECT_TRUE(same({{}, true, ""}, actual)) << shown(actual);
+}
+
+// Random texts made of the pieces that numbers are made of, and of others.
+class NumberTextSource {
+  public:
+    std::string next()
+    {
+        std::string text;
+        const int pieces = pick(1, 8);
+        for (int i = 0; i < pieces; ++i) {
+            add_piece(text);
+        }
+        return text;
+    }
+
+  private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
+
+    void add_digits(std::string& text, int count, char first = '0', char last = '9')
+    {
+        for (int i = 0; i < count; ++i) {
+            text += static_cast<char>(pick(first, last));
+        }
+    }
+
+    // A double's digits, often those of a random bit pattern near a rounding
+    // boundary, with the last ones changed.
+    void add_near_double(std::string& text)
+    {
+        std::array<char, 64> written{};
+        const auto value = std::fabs(std::bit_cast<double>(engine_()));
+        if (!std::isfinite(value)) {
+            return;
+        }
+        char* const end = std::to_chars(written.data(), written.data() + written.size(), value,
+                                        std::chars_format::scientific, pick(15, 20))
+                              .ptr;
+        std::string digits(written.data(), end);
+        const std::size_t exponent_at = digits.find('e');
+        digits[exponent_at - 1] = static_cast<char>(pick('0', '9'));
+        text += digits;
+    }
+
+    void add_piece(std::string& text)
+    {
+        static constexpr std::array<std::string_view, 14> OTHERS = {
+            "x", ",", "i", "n", "a", "f", "inf", "nan", "0x", "p", std::string_view("\0", 1), "\xff", "\x80", "E"};
+        switch (pick(0, 14)) {
+        case 0:
+        case 1:
+        case 2:
+            add_digits(text, pick(1, 5));
+            break;
+        case 3:
+            // Zeros only, or any digits: hundreds of them.
+            add_digits(text, pick(100, 900), '0', pick(0, 1) == 0 ? '0' : '9');
+            break;
+        case 4:
+            text += pick(0, 1) == 0 ? '+' : '-';
+            break;
+        case 5:
+        case 6:
+            text += '.';
+            break;
+        case 7:
+            text += pick(0, 1) == 0 ? 'e' : 'E';
+            break;
+        case 8:
+            text += pick(0, 1) == 0 ? "e-" : "e+";
+            add_digits(text, pick(0, 4) == 0 ? pick(10, 120) : pick(0, 4));
+            break;
+        case 9:
+            text += " \t\n\r\v\f"[pick(0, 5)];
+            break;
+        case 10:
+            text += OTHERS[static_cast<std::size_t>(pick(0, static_cast<int>(OTHERS.size()) - 1))];
+            break;
+        case 11:
+            text += std::string(static_cast<std::size_t>(pick(1, 4)), '0');
+            break;
+        default:
+            add_near_double(text);
+            break;
+        }
+    }
+
+    std::mt19937_64 engine_{20261222};
+};
+
+TEST(ReadNumberText, AgreesWithTheStreamOnRandomTexts)
+{
+    constexpr int COUNT = 1'000'000;
+    NumberTextSource source;
+    std::istringstream reference;
+    std::istringstream read;
+    int differing = 0;
+    for (int i = 0; i < COUNT; ++i) {
+        const std::string text = source.next();
+        const Outcome expected = by_the_stream(reference, text);
+        const Outcome actual = by_the_reader(read, text);
+        if (!same(expected, actual) && ++differing <= 10) {
+            ADD_FAILURE() << "\"" << text.substr(0, 200) << "\": the stream " << shown(expected) << ", the reader "
+                          << shown(actual);
+        }
+    }
+    EXPECT_EQ(0, differing) << "of " << COUNT << " texts";
+}
+
+} // namespace
+} // namespace rovnice

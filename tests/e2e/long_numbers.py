@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Numbers of 10^8 characters through a pipe: the program reads them in fixed
+memory and by the stream's rules.
+
+    long_numbers.py PROGRAM
+
+Each case types one long number among the coefficients, then, while the
+program waits at the last question, reads its peak resident memory
+(VmHWM in /proc) before answering no. It fails when that passes 8 MiB or when
+the transcript differs from what the stream's rules give.
+"""
+import os
+import re
+import subprocess
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sessions import RETRY  # noqa: E402
+
+LENGTH = 10**8
+PEAK_LIMIT_KIB = 8 * 1024
+WAIT_SECONDS = 60
+LAST_QUESTION = b"Chces vypsat dalsi rovnici? (a/n): "
+HEADING = b"Zadej 2 rovnic ve tvaru ax^2+bx+c=0 :\nRovnice c.1:\n"
+
+
+def transcript(coefficients_output, equation_line, solution):
+    return (HEADING + coefficients_output + b"Rovnice c.2:\na= b= c= Zadej cislo rovnice, kterou chces vypsat:\ni= "
+            b"\nRovnice c. 1: " + equation_line + b"\n\nChces vypsat reseni rovnice? (a/n): \n" + solution
+            + b"\n\n" + LAST_QUESTION)
+
+
+CASES = {
+    # Far beyond the largest double: rejected like text, once, then 1 is read.
+    "ten_to_the_eighth_digits": (
+        b"1" * LENGTH + b"\n1\n0\n2\n",
+        transcript(b"a= " + RETRY + b"a=b= c= ", b"1x^2+0x+2=0",
+                   b"Jedna se o kvadratickou rovnici. Ma dva komplexni koreny -0+1.41421i a -0-1.41421i")),
+    # Below the smallest subnormal: it reads as 0.
+    "ten_to_the_eighth_zeros_after_the_point": (
+        b"1\n0." + b"0" * LENGTH + b"1\n-4\n",
+        transcript(b"a= b= c= ", b"1x^2+0x-4=0", b"Jedna se o kvadratickou rovnici. Ma dva realne koreny 2 a -2")),
+}
+
+
+def peak_kib(pid):
+    with open(f"/proc/{pid}/status", encoding="ascii") as status:
+        return int(re.search(r"^VmHWM:\s+(\d+) kB", status.read(), re.MULTILINE).group(1))
+
+
+def run(program, coefficients, expected):
+    typed = coefficients + b"1 0 1\n1\na\n"
+    received = []
+    with subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE) as child:
+        reader = threading.Thread(target=lambda: received.extend(iter(lambda: child.stdout.read1(1 << 16), b"")))
+        reader.start()
+        child.stdin.write(typed)
+        child.stdin.flush()
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not b"".join(received).endswith(LAST_QUESTION) and time.monotonic() < deadline:
+            time.sleep(0.01)
+        peak = peak_kib(child.pid)
+        child.stdin.write(b"n\n")
+        child.stdin.close()
+        status = child.wait(timeout=WAIT_SECONDS)
+        reader.join()
+    problems = []
+    if status != 0:
+        problems.append(f"status {status}")
+    if peak > PEAK_LIMIT_KIB:
+        problems.append(f"peak memory {peak} KiB, more than {PEAK_LIMIT_KIB}")
+    if b"".join(received) != expected:
+        problems.append(f"transcript differs: {b''.join(received)[-300:]!r}")
+    return peak, problems
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    failed = 0
+    for name, (coefficients, expected) in CASES.items():
+        peak, problems = run(program, coefficients, expected)
+        for problem in problems:
+            print(f"FAILED {name}: {problem}")
+        if problems:
+            failed += 1
+        else:
+            print(f"passed {name}: peak memory {peak} KiB")
+    print(f"{len(CASES) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
