@@ -35,9 +35,10 @@ if(NOT WIN32)
   target_link_options(rovnice_options INTERFACE LINKER:-z,relro,-z,now)
 endif()
 
-# One rovnice.exe that needs no DLLs of the compiler's beside it.
+# One rovnice.exe that needs no DLLs of the compiler's beside it, without the
+# time of the link in its header, so that two builds give the same bytes.
 if(WIN32)
-  target_link_options(rovnice_options INTERFACE -static)
+  target_link_options(rovnice_options INTERFACE -static LINKER:--no-insert-timestamp)
 endif()
 
 if(ROVNICE_MARCH_NATIVE)
