@@ -1,3 +1,4 @@
+// The browse loop: equation numbers typed by the person, and what is shown for them.
 #include "console.hpp"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// How an equation and its solution are written out.
 #include "console.hpp"
 
 #include <array>

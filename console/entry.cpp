@@ -1,3 +1,4 @@
+// The heading and the entry of the coefficients of every equation.
 #include "console.hpp"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// Reading a decimal number character by character from a stream's buffer.
 #include "number_input.hpp"
 
 #include <algorithm>

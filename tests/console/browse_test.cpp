@@ -1,3 +1,4 @@
+// The browse loop driven through string streams: numbers, answers and what is shown.
 #include "console.hpp"
 #include "redirected_streams.hpp"
 

@@ -1,3 +1,4 @@
+// The written form of equations and solutions, and of the numbers in them.
 #include "console.hpp"
 #include "redirected_streams.hpp"
 

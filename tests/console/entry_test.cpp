@@ -1,3 +1,4 @@
+// The heading, the prompts and the order in which coefficients are stored.
 #include "console.hpp"
 #include "redirected_streams.hpp"
 

@@ -1,3 +1,4 @@
+// The number prompt: its messages, retries and what it leaves unread, and the answers to questions.
 #include "console.hpp"
 #include "redirected_streams.hpp"
 
