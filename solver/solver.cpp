@@ -1,12 +1,13 @@
-// The solver: classification by the discriminant and the roots, exact in the
-// scaling by powers of two that keeps every coefficient's size in range.
+// The solver: the classification by the discriminant and the roots, of an
+// equation scaled exactly by powers of two so that its terms stay in range.
 //
 // How an equation with a ≠ 0 is solved:
 // - Coefficients that are inf or NaN take the formula as it stands.
 // - Where b² outweighs 4ac beyond a double's precision (c = 0 included), the
-//   roots are −b/a and −c/b, each rounded once; b² is never formed.
+//   roots are −b/a and −c/b, rounded as the true roots round; b² is never
+//   formed.
 // - Otherwise x = 2^m·y and a multiplication by 2^k bring a and c near 1, so
-//   the scaled equation's b'² and 4a'c' are far from overflow and underflow.
+//   the scaled equation's 4a'c' is near 4 and b'² far from overflow.
 //   Its discriminant, computed in the usual steps, classifies the equation.
 //   b' can fall into the subnormals, and lose bits, only where b'² is
 //   negligible next to 4a'c' ≈ 4; −b/2a is taken from the unscaled b.
