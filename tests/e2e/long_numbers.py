@@ -17,13 +17,12 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sessions import RETRY  # noqa: E402
+from sessions import HEADING, RETRY  # noqa: E402
 
 LENGTH = 10**8
 PEAK_LIMIT_KIB = 8 * 1024
 WAIT_SECONDS = 60
 LAST_QUESTION = b"Chces vypsat dalsi rovnici? (a/n): "
-HEADING = b"Zadej 2 rovnic ve tvaru ax^2+bx+c=0 :\nRovnice c.1:\n"
 
 
 def transcript(coefficients_output, equation_line, solution):

@@ -6,8 +6,9 @@ and answers no.
 """
 
 RETRY = b"Nespravny vstup (neni to cislo). Zkus to znovu. \n"
+HEADING = b"Zadej 2 rovnic ve tvaru ax^2+bx+c=0 :\nRovnice c.1:\n"
 ENTRY = b"1\n-3\n2\n1\n0\n1\n"
-ENTRY_OUTPUT = b"Zadej 2 rovnic ve tvaru ax^2+bx+c=0 :\nRovnice c.1:\na= b= c= Rovnice c.2:\na= b= c= "
+ENTRY_OUTPUT = HEADING + b"a= b= c= Rovnice c.2:\na= b= c= "
 PASS = b"2\na\na\n"
 PASS_OUTPUT = (b"Zadej cislo rovnice, kterou chces vypsat:\ni= \nRovnice c. 2: 1x^2+0x+1=0\n\n"
                b"Chces vypsat reseni rovnice? (a/n): \n"

@@ -20,11 +20,11 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sessions import RETRY, passes_for, session  # noqa: E402
+from sessions import HEADING, RETRY, passes_for, session  # noqa: E402
 
 WAIT_SECONDS = 30
 COMPLETE_INPUT, COMPLETE_OUTPUT = session(2)
-HEADING = b"Zadej 2 rovnic ve tvaru ax^2+bx+c=0 :\nRovnice c.1:\na= "
+FIRST_PROMPT = HEADING + b"a= "
 STRACE = shutil.which("strace")
 
 
@@ -121,11 +121,11 @@ def directory_as_input(program, folder):
         result = subprocess.run([program], stdin=directory, capture_output=True, timeout=WAIT_SECONDS, check=False)
     finally:
         os.close(directory)
-    return check(result.returncode, result.stdout, result.stderr, 0, HEADING + b"\n")
+    return check(result.returncode, result.stdout, result.stderr, 0, FIRST_PROMPT + b"\n")
 
 
 def first_byte_ff(program, folder):
-    expected = COMPLETE_OUTPUT.replace(HEADING, HEADING + RETRY + b"a=", 1)
+    expected = COMPLETE_OUTPUT.replace(FIRST_PROMPT, FIRST_PROMPT + RETRY + b"a=", 1)
     return check(*run_with_files(lambda i, o: [program], b"\xff\n" + COMPLETE_INPUT, folder), 0, expected)
 
 
