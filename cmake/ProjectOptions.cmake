@@ -6,15 +6,30 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 option(ROVNICE_MARCH_NATIVE "Tune the code for the building machine (-march=native)" OFF)
 set(ROVNICE_SANITIZERS "" CACHE STRING "Sanitizers to build with, for example address;undefined")
 
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+
 add_library(rovnice_options INTERFACE)
 target_compile_features(rovnice_options INTERFACE cxx_std_20)
-target_compile_options(rovnice_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
-  -Wold-style-cast -Wnon-virtual-dtor -Wcast-align -Wdouble-promotion -Wformat=2
-  # The printed roots must be the same bits from every compiler and optimisation
-  # level: a fused multiply-add (which g++ forms from b*b - r wherever the CPU has
-  # one, e.g. under -march=native) rounds once instead of twice and changes them.
-  -ffp-contract=off)
+
+# The printed roots must be the same bits from every compiler and optimisation
+# level: a fused multiply-add (which g++ forms from b*b - r wherever the CPU has
+# one, e.g. under -march=native) rounds once instead of twice and changes them.
+# A compiler that does not take this flag cannot build the program.
+target_compile_options(rovnice_options INTERFACE -ffp-contract=off)
+
+# Warnings and hardening go in where the compiler and linker take them.
+function(rovnice_add_accepted_flags)
+  foreach(flag IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER "ROVNICE_ACCEPTS${flag}" accepted)
+    check_cxx_compiler_flag(${flag} ${accepted})
+    if(${accepted})
+      target_compile_options(rovnice_options INTERFACE ${flag})
+    endif()
+  endforeach()
+endfunction()
+rovnice_add_accepted_flags(-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
+  -Wold-style-cast -Wnon-virtual-dtor -Wcast-align -Wdouble-promotion -Wformat=2)
 
 # 32-bit x86 computes with the x87 unit by default, whose 80-bit registers
 # round differently from doubles: 3x²+1.2x+0.12 would not have the double root
@@ -25,14 +40,18 @@ endif()
 
 # The hardening that Debian builds its packages with: position-independent
 # executables, stack protection, checked buffer functions (which need the
-# optimiser) and a read-only relocation table bound at start-up.
+# optimiser) and a read-only relocation table bound at start-up, each where
+# the toolchain takes it: Apple's linker has no -z options.
 if(NOT WIN32)
   include(CheckPIESupported)
   check_pie_supported()
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-  target_compile_options(rovnice_options INTERFACE -fstack-protector-strong)
+  rovnice_add_accepted_flags(-fstack-protector-strong)
   target_compile_definitions(rovnice_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-  target_link_options(rovnice_options INTERFACE LINKER:-z,relro,-z,now)
+  check_linker_flag(CXX LINKER:-z,relro,-z,now ROVNICE_LINKER_ACCEPTS_RELRO_NOW)
+  if(ROVNICE_LINKER_ACCEPTS_RELRO_NOW)
+    target_link_options(rovnice_options INTERFACE LINKER:-z,relro,-z,now)
+  endif()
 endif()
 
 # One rovnice.exe that needs no DLLs of the compiler's beside it, without the

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <ostream>
 #include <span>
+#include <string_view>
 
 namespace rovnice {
 namespace {
@@ -15,7 +16,8 @@ namespace {
 // A double in the general notation with at most 6 significant digits that a
 // stream uses by default (%g). to_chars makes the same characters on every
 // platform, at a fraction of the cost of the stream's own formatting; a
-// number written twice is formatted once.
+// number written twice is formatted once. A NaN, which libraries write in
+// ways of their own (nan, -nan, nan(ind)), is nan or -nan by its sign.
 struct WrittenNumber {
     std::array<char, 32> text; // "-1.23457e-308" is as long as it gets
     std::size_t length;
@@ -28,6 +30,11 @@ WrittenNumber written(double value)
     // as their digits, which to_chars gives far more cheaply for an integer.
     constexpr double WHOLE_NUMBER_LIMIT = 1e6;
     WrittenNumber number{};
+    if (std::isnan(value)) {
+        const std::string_view name = std::signbit(value) ? "-nan" : "nan";
+        number.length = name.copy(number.text.data(), number.text.size());
+        return number;
+    }
     std::span<char> free = number.text;
     char* end = nullptr;
     if (std::fabs(value) < WHOLE_NUMBER_LIMIT && value == std::trunc(value)) {

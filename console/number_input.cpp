@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <streambuf>
 #include <system_error>
+
+#include <fast_float/fast_float.h>
 
 namespace rovnice {
 namespace {
@@ -143,20 +146,14 @@ bool convert(const DecimalNumber& number, double& value)
         std::to_chars(text.data() + length, text.data() + text.size(), number.nonzero_beyond ? exponent - 1 : exponent)
             .ptr;
 
+    // The nearest double, ±inf or ±0 beyond the range: newer versions of
+    // fast_float report those as out of range, older ones as success.
     double converted = 0.0;
-    const std::from_chars_result result = std::from_chars(text.data(), end, converted);
-    if (result.ec == std::errc{}) {
-        value = converted;
-        return true;
-    }
-    // Out of range: the number is 0.d₁d₂… · 10^magnitude, beyond the largest
-    // double where magnitude is positive, otherwise below half the smallest
-    // subnormal.
-    const std::int64_t magnitude = exponent + static_cast<std::int64_t>(number.digit_count);
-    if (magnitude > 0) {
+    const fast_float::from_chars_result result = fast_float::from_chars(text.data(), end, converted);
+    if ((result.ec != std::errc{} && result.ec != std::errc::result_out_of_range) || std::isinf(converted)) {
         return false;
     }
-    value = number.negative ? -0.0 : 0.0;
+    value = converted;
     return true;
 }
 

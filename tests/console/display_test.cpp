@@ -2,12 +2,16 @@
 #include "console.hpp"
 #include "redirected_streams.hpp"
 
-#include "case_name.hpp"
+#include "test_support.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
-#include <limits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -44,8 +48,6 @@ TEST_P(Display, WritesEquationLineAndSolutionSentence)
 }
 
 using enum SolutionKind;
-
-constexpr double INFINITE = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Display,
@@ -129,36 +131,79 @@ TEST(PrintSolution, UnknownKindIsWrittenAsComplexPair)
     EXPECT_EQ("Jedna se o kvadratickou rovnici. Ma dva komplexni koreny 1+3i a 1-3i\n", streams.written());
 }
 
-// Numbers are written as a stream writes a double by default (%g), over doubles
-// of every exponent, subnormals, zeros and infinities among them.
-TEST(PrintSolution, WritesNumbersInTheStreamsDefaultNotation)
+// A number as the display's rule writes it: as the C library's %g does (at
+// most 6 significant digits, the notation a stream uses by default), except a
+// NaN, which is nan or -nan by its sign on every library.
+std::string by_the_rule(double value)
+{
+    if (std::isnan(value)) {
+        return std::signbit(value) ? "-nan" : "nan";
+    }
+    std::array<char, 32> text{};
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the C library's own %g is the reference
+    const int length = std::snprintf(text.data(), text.size(), "%g", value);
+    return {text.data(), static_cast<std::size_t>(length)};
+}
+
+// GNU's stream writes every number but a NaN by the same rule; other
+// libraries' streams give nothing here.
+std::optional<std::string> by_the_stream([[maybe_unused]] double value)
+{
+#ifdef __GLIBCXX__
+    if (!std::isnan(value)) {
+        std::ostringstream written;
+        written << value;
+        return written.str();
+    }
+#endif
+    return std::nullopt;
+}
+
+std::string linear_root_written(double value)
+{
+    const RedirectedStreams streams("");
+    print_solution({.x1 = value, .kind = SolutionKind::Linear});
+    return streams.written();
+}
+
+void expect_written_by_the_rule(double value)
+{
+    const std::string prefix = "Jedna se o linerni rovnici. Ma reseni: ";
+    const std::string written = linear_root_written(value);
+    ASSERT_EQ(prefix + by_the_rule(value) + '\n', written) << std::hexfloat << value;
+    if (const std::optional<std::string> streamed = by_the_stream(value)) {
+        ASSERT_EQ(prefix + *streamed + '\n', written) << std::hexfloat << value;
+    }
+}
+
+// Over doubles of every exponent, subnormals, zeros, infinities and NaNs among them.
+TEST(PrintSolution, WritesNumbersByTheRule)
 {
     std::mt19937_64 engine{2026};
-    for (int i = 0; i < 100'000; ++i) {
-        const auto value = std::bit_cast<double>(engine());
-        std::ostringstream expected;
-        expected << "Jedna se o linerni rovnici. Ma reseni: " << value << '\n';
-        const RedirectedStreams streams("");
-        print_solution({.x1 = value, .kind = SolutionKind::Linear});
-        ASSERT_EQ(expected.str(), streams.written()) << std::hexfloat << value;
+    for (int i = 0; i < PROPERTY_DRAWS / 10; ++i) {
+        expect_written_by_the_rule(std::bit_cast<double>(engine()));
     }
 }
 
 // Whole numbers are written by a shorter path, which must give the same text:
 // every one with at most 6 digits, its sign and the first past that range.
-TEST(PrintSolution, WritesWholeNumbersInTheStreamsDefaultNotation)
+TEST(PrintSolution, WritesWholeNumbersByTheRule)
 {
     std::vector<double> values{-0.0, 0.0, 1e6, -1e6, 999999.0, -999999.0, 999999.5, 0.5, -0.5};
     for (int whole = -999'999; whole <= 999'999; whole += 997) {
         values.push_back(whole);
     }
     for (const double value : values) {
-        std::ostringstream expected;
-        expected << "Jedna se o linerni rovnici. Ma reseni: " << value << '\n';
-        const RedirectedStreams streams("");
-        print_solution({.x1 = value, .kind = SolutionKind::Linear});
-        ASSERT_EQ(expected.str(), streams.written()) << value;
+        expect_written_by_the_rule(value);
     }
+}
+
+TEST(PrintSolution, WritesNotANumberByItsSign)
+{
+    EXPECT_EQ("Jedna se o linerni rovnici. Ma reseni: nan\n", linear_root_written(NOT_A_NUMBER));
+    EXPECT_EQ("Jedna se o linerni rovnici. Ma reseni: -nan\n", linear_root_written(-NOT_A_NUMBER));
+    EXPECT_EQ("Jedna se o linerni rovnici. Ma reseni: -nan\n",
+              linear_root_written(std::bit_cast<double>(std::uint64_t{0xfff0000000000001})));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
-// Reading a number from a stream's buffer: the same success or failure, bits,
-// stream state and unread input as the stream's own extraction of a double.
+// Reading a number from a stream's buffer: the success or failure, bits,
+// stream state and unread input that the reader's rules give, checked against a
+// plain model of those rules and, with GNU's library, against its stream's own
+// extraction of a double, which follows the same rules.
 #include "number_input.hpp"
 
-#include "case_name.hpp"
+#include "test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -33,15 +36,69 @@ std::string rest_of(std::istringstream& stream)
     return {std::istreambuf_iterator<char>(stream.rdbuf()), std::istreambuf_iterator<char>()};
 }
 
-// Each reads TEXT from STREAM, which a test may reuse: making a stream costs
-// more than reading a short text from it.
-Outcome by_the_stream(std::istringstream& stream, const std::string& text)
+// The rules, as a model that uses no stream: after blanks and line ends, an
+// optional sign, digits with at most one point, and, after a digit, 'e' or 'E'
+// with an optional sign and digits; every character that fits is taken, and the
+// first that does not stays. Taken text that is a whole number is converted by
+// the C library (in the "C" locale, which the tests never leave), correctly
+// rounded; beyond the largest double it is refused.
+Outcome by_the_rules(const std::string& text)
 {
+    std::size_t at = text.find_first_not_of(" \t\n\v\f\r");
+    if (at == std::string::npos) {
+        return {{}, true, ""};
+    }
+    const std::size_t start = at;
+    const auto take_sign = [&] {
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            ++at;
+        }
+    };
+    const auto take_digits = [&] {
+        const std::size_t first = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            ++at;
+        }
+        return at - first;
+    };
+    take_sign();
+    std::size_t mantissa_digits = take_digits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        mantissa_digits += take_digits();
+    }
+    bool whole = mantissa_digits > 0;
+    if (whole && at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        take_sign();
+        whole = take_digits() > 0;
+    }
+    Outcome outcome{{}, at == text.size(), text.substr(at)};
+    if (whole) {
+        const double value = std::strtod(text.substr(start, at - start).c_str(), nullptr);
+        if (!std::isinf(value)) {
+            outcome.value = value;
+        }
+    }
+    return outcome;
+}
+
+// GNU's stream extracts a double by the same rules; other libraries' streams
+// have rules of their own (libc++'s reads 0x1p3 as 8 and takes all of 1e+x)
+// and give nothing here. TEXT is read from STREAM, which a test may reuse:
+// making a stream costs more than reading a short text from it.
+std::optional<Outcome> by_the_stream([[maybe_unused]] std::istringstream& stream,
+                                     [[maybe_unused]] const std::string& text)
+{
+#ifdef __GLIBCXX__
     stream.clear();
     stream.str(text);
     double value = 0.0;
     stream >> value;
-    return {stream.fail() ? std::nullopt : std::optional<double>(value), stream.eof(), rest_of(stream)};
+    return Outcome{stream.fail() ? std::nullopt : std::optional<double>(value), stream.eof(), rest_of(stream)};
+#else
+    return std::nullopt;
+#endif
 }
 
 Outcome by_the_reader(std::istringstream& stream, const std::string& text)
@@ -78,26 +135,45 @@ std::string shown(const Outcome& outcome)
     return out.str();
 }
 
-// The exact decimal expansion of 2^−1074 halved: 2^−1075, exactly halfway
-// between 0 and the smallest subnormal.
-std::string half_of_smallest_subnormal()
+// The exact decimal expansion of a double below 1, all 1075 places of it.
+std::string exact_decimal(double value)
 {
-    std::array<char, 1200> expansion{};
+    std::array<char, 1100> expansion{};
     const char* const end =
-        std::to_chars(expansion.data(), expansion.data() + expansion.size(), 0x1p-1074, std::chars_format::fixed, 1074)
-            .ptr;
+        std::to_chars(expansion.data(), expansion.data() + expansion.size(), value, std::chars_format::fixed, 1075).ptr;
+    return {expansion.data(), static_cast<std::size_t>(end - expansion.data())};
+}
+
+// The exact decimal expansion of the number halfway between a positive double
+// below 1 and the next double up: the two expansions added, digit by digit
+// from the last, then halved from the first. Every one of them ends in 5.
+std::string halfway_above(double value)
+{
+    const std::string low = exact_decimal(value);
+    const std::string high = exact_decimal(std::nextafter(value, 1.0));
+    std::string sum(low.size(), '0');
+    int carry = 0;
+    for (std::size_t i = low.size(); i-- > 0;) {
+        if (low[i] == '.') {
+            sum[i] = '.';
+            continue;
+        }
+        const int digits = (low[i] - '0') + (high[i] - '0') + carry;
+        sum[i] = static_cast<char>('0' + digits % 10);
+        carry = digits / 10;
+    }
     std::string half;
-    int carried = 0;
-    for (const char character : std::string_view(expansion.data(), end)) {
+    int remainder = 0;
+    for (const char character : sum) {
         if (character == '.') {
             half += '.';
             continue;
         }
-        const int current = carried * 10 + (character - '0');
+        const int current = remainder * 10 + (character - '0');
         half += static_cast<char>('0' + current / 2);
-        carried = current % 2;
+        remainder = current % 2;
     }
-    return half + (carried != 0 ? "5" : "");
+    return half.substr(0, half.find_last_not_of('0') + 1);
 }
 
 struct BoundaryCase {
@@ -114,19 +190,24 @@ std::ostream& operator<<(std::ostream& out, const BoundaryCase& boundary_case)
 
 class ReadAtBoundary : public testing::TestWithParam<BoundaryCase> {};
 
-TEST_P(ReadAtBoundary, GivesTheNearestDoubleOrFailsAsTheStreamDoes)
+TEST_P(ReadAtBoundary, GivesTheNearestDoubleOrFailsByTheRules)
 {
     const BoundaryCase& expected = GetParam();
     std::istringstream stream;
     const Outcome actual = by_the_reader(stream, expected.typed);
     const Outcome wanted{expected.value, expected.left.empty(), expected.left};
     EXPECT_TRUE(same(wanted, actual)) << shown(actual);
-    const Outcome reference = by_the_stream(stream, expected.typed);
-    EXPECT_TRUE(same(reference, actual)) << shown(reference);
+    const Outcome modelled = by_the_rules(expected.typed);
+    EXPECT_TRUE(same(modelled, actual)) << "the rules: " << shown(modelled);
+    if (const std::optional<Outcome> streamed = by_the_stream(stream, expected.typed)) {
+        EXPECT_TRUE(same(*streamed, actual)) << "the stream: " << shown(*streamed);
+    }
 }
 
 constexpr double LARGEST = std::numeric_limits<double>::max();
 constexpr double SMALLEST = std::numeric_limits<double>::denorm_min();
+constexpr double SMALLEST_NORMAL = std::numeric_limits<double>::min();
+constexpr double LARGEST_SUBNORMAL = SMALLEST_NORMAL - SMALLEST;
 
 // 1 + 2^−53, exactly halfway between 1 and the next double.
 const std::string ONE_AND_HALF_AN_ULP = "1.00000000000000011102230246251565404236316680908203125";
@@ -153,8 +234,24 @@ INSTANTIATE_TEST_SUITE_P(
                      " ",
                      LARGEST, " "},
         BoundaryCase{"smallest_subnormal", "4.9406564584124654e-324\n", SMALLEST, "\n"},
-        BoundaryCase{"half_the_smallest_subnormal_rounds_to_even", half_of_smallest_subnormal() + "\n", 0.0, "\n"},
-        BoundaryCase{"just_above_half_the_smallest_subnormal", half_of_smallest_subnormal() + "1\n", SMALLEST, "\n"},
+        BoundaryCase{"half_the_smallest_subnormal_rounds_to_even", halfway_above(0.0) + "\n", 0.0, "\n"},
+        BoundaryCase{"just_above_half_the_smallest_subnormal", halfway_above(0.0) + "1\n", SMALLEST, "\n"},
+        BoundaryCase{"subnormal_typed_with_20_digits", "1.0000000000000000000e-310\n", 1e-310, "\n"},
+        BoundaryCase{"largest_subnormal", "2.2250738585072009e-308\n", LARGEST_SUBNORMAL, "\n"},
+        BoundaryCase{"smallest_normal", "2.2250738585072014e-308\n", SMALLEST_NORMAL, "\n"},
+        // Halfway between the largest subnormal and 2^−1022: 768 significant
+        // digits, every one of which decides, rounding to the even 2^−1022.
+        BoundaryCase{"halfway_past_the_largest_subnormal_rounds_to_even", halfway_above(LARGEST_SUBNORMAL) + "\n",
+                     SMALLEST_NORMAL, "\n"},
+        BoundaryCase{"just_above_halfway_past_the_largest_subnormal", halfway_above(LARGEST_SUBNORMAL) + "1\n",
+                     SMALLEST_NORMAL, "\n"},
+        // Halfway below the largest subnormal, which is odd: to even is down,
+        // and a non-zero digit anywhere past the 768th takes it up.
+        BoundaryCase{"halfway_below_the_largest_subnormal_rounds_to_even",
+                     halfway_above(std::nextafter(LARGEST_SUBNORMAL, 0.0)) + "\n",
+                     std::nextafter(LARGEST_SUBNORMAL, 0.0), "\n"},
+        BoundaryCase{"digit_past_halfway_then_zeros_rounds_up",
+                     halfway_above(std::nextafter(LARGEST_SUBNORMAL, 0.0)) + "1000\n", LARGEST_SUBNORMAL, "\n"},
         BoundaryCase{"below_the_subnormals_keeps_its_sign", "-1e-400\n", -0.0, "\n"},
         // 800 significant digits: halfway between 1 and the next double up to
         // the 799th, then a 1 that alone decides the rounding.
@@ -271,23 +368,30 @@ class NumberTextSource {
     std::mt19937_64 engine_{20261222};
 };
 
-TEST(ReadNumberText, AgreesWithTheStreamOnRandomTexts)
+// The reader against the model of its rules, and against GNU's stream where
+// that is the library; the first ten differences are shown.
+TEST(ReadNumberText, FollowsTheRulesOnRandomTexts)
 {
-    constexpr int COUNT = 1'000'000;
     NumberTextSource source;
-    std::istringstream reference;
+    std::istringstream streamed;
     std::istringstream read;
     int differing = 0;
-    for (int i = 0; i < COUNT; ++i) {
-        const std::string text = source.next();
-        const Outcome expected = by_the_stream(reference, text);
-        const Outcome actual = by_the_reader(read, text);
+    const auto compare = [&differing](const char* reference, const std::string& text, const Outcome& expected,
+                                      const Outcome& actual) {
         if (!same(expected, actual) && ++differing <= 10) {
-            ADD_FAILURE() << "\"" << text.substr(0, 200) << "\": the stream " << shown(expected) << ", the reader "
-                          << shown(actual);
+            ADD_FAILURE() << "\"" << text.substr(0, 200) << "\": " << reference << " " << shown(expected)
+                          << ", the reader " << shown(actual);
+        }
+    };
+    for (int i = 0; i < PROPERTY_DRAWS; ++i) {
+        const std::string text = source.next();
+        const Outcome actual = by_the_reader(read, text);
+        compare("the rules", text, by_the_rules(text), actual);
+        if (const std::optional<Outcome> by_stream = by_the_stream(streamed, text)) {
+            compare("the stream", text, *by_stream, actual);
         }
     }
-    EXPECT_EQ(0, differing) << "of " << COUNT << " texts";
+    EXPECT_EQ(0, differing) << "of " << PROPERTY_DRAWS << " texts";
 }
 
 } // namespace

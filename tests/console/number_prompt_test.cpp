@@ -2,7 +2,7 @@
 #include "console.hpp"
 #include "redirected_streams.hpp"
 
-#include "case_name.hpp"
+#include "test_support.hpp"
 
 #include <gtest/gtest.h>
 

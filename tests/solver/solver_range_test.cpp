@@ -3,8 +3,8 @@
 // formula (−b ± √D) / 2a with the small root taken as 2c / (−b ± √D).
 #include "solver.hpp"
 
-#include "case_name.hpp"
 #include "solver_case.hpp"
+#include "test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -22,9 +21,6 @@ namespace rovnice {
 namespace {
 
 using enum SolutionKind;
-
-constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
-constexpr double INFINITE = std::numeric_limits<double>::infinity();
 
 // The expected roots are the true roots rounded to the nearest double, from
 // exact rational arithmetic on the coefficients (the discriminant) and mpmath
@@ -231,7 +227,7 @@ bool same_bits(double expected, double actual)
 
 TEST(SolveInRange, GivesThePlainFormulasBits)
 {
-    constexpr int WANTED = 1'000'000;
+    constexpr int WANTED = PROPERTY_DRAWS;
     CoefficientSource source;
     int compared = 0;
     int differing = 0;

@@ -2,20 +2,12 @@
 // comparisons without tolerance, and coefficients that are inf or NaN.
 #include "solver.hpp"
 
-#include "case_name.hpp"
 #include "solver_case.hpp"
+#include "test_support.hpp"
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 namespace rovnice {
-namespace {
-
-constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
-constexpr double INFINITE = std::numeric_limits<double>::infinity();
-
-} // namespace
 
 TEST_P(SolveEquation, GivesKindAndRoots)
 {

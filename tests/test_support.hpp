@@ -1,0 +1,29 @@
+// What the unit tests of both folders share: the naming of parameterised
+// cases, the doubles that no typed number gives, and how many cases a property
+// test draws in this build.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace rovnice {
+
+// Names each instance of a parameterised test after the `name` of its case.
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const testing::TestParamInfo<Case>& param_info) const
+    {
+        return param_info.param.name;
+    }
+};
+
+inline constexpr double INFINITE = std::numeric_limits<double>::infinity();
+inline constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+// A million cases natively; fewer where the build's tests run under an
+// emulator, so that each of them stays within about a minute there.
+inline constexpr int PROPERTY_DRAWS = ROVNICE_PROPERTY_DRAWS;
+
+} // namespace rovnice
