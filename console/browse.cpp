@@ -27,7 +27,11 @@ void browse_equations(const Equations& equations, const Solutions& solutions)
     char answer = 'a';
     while (is_yes(answer)) {
         std::cout << "Zadej cislo rovnice, kterou chces vypsat:\n";
-        const std::optional<std::int32_t> number = equation_number(read_number("i"));
+        const double typed = read_number("i");
+        if (input_ended()) {
+            return;
+        }
+        const std::optional<std::int32_t> number = equation_number(typed);
         if (!number) {
             std::cout << "Nezadal jsi cislo mezi 1 a " << EQUATION_COUNT << ". Zkus to znovu.\n";
             continue;
@@ -37,6 +41,9 @@ void browse_equations(const Equations& equations, const Solutions& solutions)
 
         std::cout << "Chces vypsat reseni rovnice? (a/n): ";
         answer = read_answer();
+        if (input_ended()) {
+            return;
+        }
         if (is_yes(answer)) {
             std::cout << '\n';
             print_solution(solutions[index]);
@@ -44,7 +51,7 @@ void browse_equations(const Equations& equations, const Solutions& solutions)
         }
 
         std::cout << "Chces vypsat dalsi rovnici? (a/n): ";
-        answer = read_answer();
+        answer = read_answer(); // at the end of input '\0', which ends the loop
     }
 }
 

@@ -11,17 +11,23 @@
 namespace rovnice {
 
 // Writes "label= " and reads a real number, asking again after every line
-// that does not start with one. Ends the program at the end of input.
+// that does not start with one. At the end of input it gives up: the value is
+// then meaningless, and input_ended() tells.
 [[nodiscard]] double read_number(std::string_view label);
 
-// Reads one non-blank character, the answer to a yes/no question.
-// Ends the program at the end of input.
+// Reads one non-blank character, the answer to a yes/no question; at the end
+// of input, '\0', and input_ended() tells.
 [[nodiscard]] char read_answer();
+
+// Whether a read found standard input at its end (or unreadable): nothing
+// more can be read, and the dialogue stops where it is.
+[[nodiscard]] bool input_ended();
 
 // Only a and A mean yes.
 [[nodiscard]] bool is_yes(char answer);
 
-// Writes the heading and reads a, b and c of every equation.
+// Writes the heading and reads a, b and c of every equation; returns early at
+// the end of input.
 void read_equations(Equations& equations);
 
 // Writes the equation with the number the person knows it by.
@@ -30,15 +36,12 @@ void print_equation(std::int32_t number, const Equation& equation);
 // Writes the sentence that describes the solution, and a line end.
 void print_solution(Solution solution);
 
-// The main loop: the person picks equations by number until answering no.
+// The main loop: the person picks equations by number until answering no, or
+// until the end of input.
 void browse_equations(const Equations& equations, const Solutions& solutions);
 
 // The equation number 1 to EQUATION_COUNT that a typed value truncates to
 // toward zero, or nothing when the value is out of that range.
 [[nodiscard]] std::optional<std::int32_t> equation_number(double typed);
-
-// The end of standard input: finishes the line on the screen and ends the
-// program, with status 0, or 1 when the output could not be written.
-[[noreturn]] void end_at_end_of_input();
 
 } // namespace rovnice

@@ -3,24 +3,32 @@
 #include "terminal.hpp"
 
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
 
 int main()
 {
-    // std::cout is flushed once more when the program ends, after main, and
-    // the end of input ends it with std::exit from within the dialogue. The
-    // terminal lives in main's frame, which std::exit leaves in place, and a
-    // return detaches it first, so std::cout never flushes into a buffer that
-    // is gone.
     rovnice::Terminal terminal;
-    rovnice::attach_terminal(terminal);
 
     rovnice::Equations equations{};
     rovnice::Solutions solutions{};
 
     rovnice::read_equations(equations);
-    rovnice::solve_all(equations, solutions);
-    rovnice::browse_equations(equations, solutions);
+    if (!rovnice::input_ended()) {
+        rovnice::solve_all(equations, solutions);
+        rovnice::browse_equations(equations, solutions);
+    }
+    if (rovnice::input_ended()) {
+        // The last prompt has no line end; the shell's next prompt gets a fresh line.
+        std::cout << '\n';
+    }
 
-    // The last lines may still be in the buffer; losing them is a failure.
-    return rovnice::detach_terminal(terminal) ? EXIT_SUCCESS : EXIT_FAILURE;
+    // The end of input ends the dialogue well; a read error, or output that
+    // was not all written, is a failure.
+    const rovnice::TerminalOutcome outcome = terminal.finish();
+    if (outcome.read_error != 0) {
+        std::cerr << "rovnice: standardni vstup nelze cist: " << std::strerror(outcome.read_error) << '\n';
+        return EXIT_FAILURE;
+    }
+    return outcome.written ? EXIT_SUCCESS : EXIT_FAILURE;
 }

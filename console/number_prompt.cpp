@@ -2,14 +2,14 @@
 #include "console.hpp"
 #include "number_input.hpp"
 
-#include <cstdlib>
 #include <iostream>
 
 namespace rovnice {
 namespace {
 
-// At most this much of a bad line is discarded per attempt; the rest of a
-// longer line makes the next attempt fail again.
+// At most this much of a bad line is discarded per attempt: a longer line
+// gives one message for each 256 characters or part of them, before the next
+// line is read.
 constexpr std::streamsize DISCARD_LIMIT = 256;
 
 } // namespace
@@ -23,7 +23,7 @@ double read_number(std::string_view label)
             return value;
         }
         if (std::cin.eof() || std::cin.bad()) {
-            end_at_end_of_input();
+            return value; // the stream stays failed, which input_ended() reports
         }
         std::cin.clear();
         std::cin.ignore(DISCARD_LIMIT, '\n');
@@ -34,10 +34,9 @@ double read_number(std::string_view label)
 char read_answer()
 {
     char answer = 0;
-    // Extracting one character after blanks fails only at the end of input.
-    if (!(std::cin >> answer)) {
-        end_at_end_of_input();
-    }
+    // Extracting one character after blanks fails only at the end of input,
+    // and leaves the answer alone.
+    std::cin >> answer;
     return answer;
 }
 
@@ -46,12 +45,11 @@ bool is_yes(char answer)
     return answer == 'a' || answer == 'A';
 }
 
-void end_at_end_of_input()
+bool input_ended()
 {
-    // The last prompt has no line end; give the shell's next prompt a fresh line.
-    std::cout << '\n';
-    std::cout.flush();
-    std::exit(std::cout.fail() ? EXIT_FAILURE : EXIT_SUCCESS);
+    // Every read that finds the end of input fails; one that succeeds, even
+    // with the last characters of the input, leaves the stream good to try.
+    return std::cin.fail();
 }
 
 } // namespace rovnice

@@ -94,29 +94,7 @@ bool write_all(std::span<const char> bytes)
     return true;
 }
 
-// Flushes standard output; false when it can no longer be written.
-bool flush_output()
-{
-    std::cout.flush();
-    return !std::cout.fail();
-}
-
 } // namespace
-
-TerminalInput::int_type TerminalInput::underflow()
-{
-    // Output that cannot be written is lost; the end-of-input path, which
-    // flushes again, then reports the failure.
-    if (!flush_output()) {
-        return traits_type::eof();
-    }
-    const long count = read_input(buffer_.data(), buffer_.size());
-    if (count <= 0) {
-        return traits_type::eof();
-    }
-    setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
-    return traits_type::to_int_type(buffer_[0]);
-}
 
 TerminalOutput::TerminalOutput()
 {
@@ -137,16 +115,32 @@ TerminalOutput::int_type TerminalOutput::overflow(int_type character)
 
 int TerminalOutput::sync()
 {
-    const bool written = write_all({pbase(), pptr()});
-    // What could not be written is dropped: the stream has failed for good.
+    failed_ = failed_ || !write_all({pbase(), pptr()});
+    // What could not be written is dropped: the output has failed for good.
     setp(buffer_.data(), buffer_.data() + buffer_.size());
-    return written ? 0 : -1;
+    return failed_ ? -1 : 0;
 }
 
-void attach_terminal(Terminal& terminal)
+TerminalInput::int_type TerminalInput::underflow()
 {
-    terminal.replaced_input = std::cin.rdbuf(&terminal.input);
-    terminal.replaced_output = std::cout.rdbuf(&terminal.output);
+    // Nothing more is read for output that cannot be written.
+    if (output_.pubsync() != 0) {
+        return traits_type::eof();
+    }
+    const long count = read_input(buffer_.data(), buffer_.size());
+    if (count < 0) {
+        read_error_ = errno;
+    }
+    if (count <= 0) {
+        return traits_type::eof();
+    }
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+    return traits_type::to_int_type(buffer_[0]);
+}
+
+Terminal::Terminal()
+    : replaced_input_(std::cin.rdbuf(&input_)), replaced_output_(std::cout.rdbuf(&output_))
+{
     std::cin.tie(nullptr);
 #ifdef _WIN32
     // In text mode Windows would write every LF as CR LF.
@@ -154,12 +148,17 @@ void attach_terminal(Terminal& terminal)
 #endif
 }
 
-bool detach_terminal(Terminal& terminal)
+Terminal::~Terminal()
 {
-    const bool written = flush_output();
-    std::cin.rdbuf(terminal.replaced_input);
-    std::cout.rdbuf(terminal.replaced_output);
-    return written;
+    std::cin.tie(&std::cout);
+    std::cin.rdbuf(replaced_input_);
+    std::cout.rdbuf(replaced_output_);
+}
+
+TerminalOutcome Terminal::finish()
+{
+    std::cout.flush();
+    return {.written = !output_.failed(), .read_error = input_.read_error()};
 }
 
 } // namespace rovnice

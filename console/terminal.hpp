@@ -1,6 +1,6 @@
-// The terminal: the buffers of standard input and output, read from
-// descriptor 0 and written to descriptor 1 with the system's own calls, and
-// how they take the place of the buffers of std::cin and std::cout.
+// The terminal: buffers of its own for standard input and output, read from
+// descriptor 0 and written to descriptor 1 with the system's own calls, in
+// place of the buffers of std::cin and std::cout while it lives.
 #pragma once
 
 #include <array>
@@ -11,25 +11,14 @@ namespace rovnice {
 
 inline constexpr std::size_t TERMINAL_BUFFER_SIZE = 65536;
 
-// This is where standard output is flushed: the input buffer refills only once
-// it is empty, that is when the program is about to wait for the person, and
-// each refill first flushes the output, so every prompt is on the screen
-// whenever the program waits, while answers already typed or piped are taken
-// without a write in between. A refill whose flush fails, and a read error,
-// count as the end of input. A descriptor left non-blocking is waited on.
-class TerminalInput final : public std::streambuf {
-  protected:
-    int_type underflow() override;
-
-  private:
-    std::array<char, TERMINAL_BUFFER_SIZE> buffer_{};
-};
-
-// Writes everything or fails: a write that fails makes the stream fail, which
-// the next flush reports.
+// Writes everything or fails. A failed write drops what is in the buffer and
+// is remembered; the stream that writes here fails from then on.
 class TerminalOutput final : public std::streambuf {
   public:
     TerminalOutput();
+
+    // Whether a write has failed.
+    [[nodiscard]] bool failed() const { return failed_; }
 
   protected:
     int_type overflow(int_type character) override;
@@ -37,22 +26,59 @@ class TerminalOutput final : public std::streambuf {
 
   private:
     std::array<char, TERMINAL_BUFFER_SIZE> buffer_{};
+    bool failed_ = false;
 };
 
-struct Terminal {
-    TerminalInput input;
-    TerminalOutput output;
-    std::streambuf* replaced_input = nullptr;
-    std::streambuf* replaced_output = nullptr;
+// This is where standard output is flushed: the input buffer refills only once
+// it is empty, that is when the program is about to wait for the person, and
+// each refill first flushes the output it is given, so every prompt is on the
+// screen whenever the program waits, while answers already typed or piped are
+// taken without a write in between. A refill whose flush fails ends the input;
+// so does a read error, which is remembered. A descriptor left non-blocking is
+// waited on.
+class TerminalInput final : public std::streambuf {
+  public:
+    explicit TerminalInput(TerminalOutput& output) : output_(output) {}
+
+    // The error number of a read that failed, or 0.
+    [[nodiscard]] int read_error() const { return read_error_; }
+
+  protected:
+    int_type underflow() override;
+
+  private:
+    TerminalOutput& output_;
+    std::array<char, TERMINAL_BUFFER_SIZE> buffer_{};
+    int read_error_ = 0;
 };
 
-// Makes the terminal's buffers those of std::cin and std::cout, keeping the
-// ones they replace, with std::cin untied, since its buffer does the
-// flushing. On Windows line ends are written as LF alone, as everywhere else.
-void attach_terminal(Terminal& terminal);
+// How the terminal's run ended.
+struct TerminalOutcome {
+    bool written = true; // everything meant for standard output was written
+    int read_error = 0;  // the error number of a failed read of standard input, or 0
+};
 
-// Flushes standard output and gives std::cin and std::cout back the buffers
-// that the terminal replaced; false when the output could not be written.
-[[nodiscard]] bool detach_terminal(Terminal& terminal);
+// Makes its buffers those of std::cin and std::cout, with std::cin untied,
+// since its buffer does the flushing, and when it goes gives back the ones
+// they replaced, with std::cin tied to std::cout again. On Windows line ends are written as LF alone, as everywhere
+// else.
+class Terminal {
+  public:
+    Terminal();
+    ~Terminal();
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    Terminal(Terminal&&) = delete;
+    Terminal& operator=(Terminal&&) = delete;
+
+    // Flushes standard output and tells how the run went.
+    [[nodiscard]] TerminalOutcome finish();
+
+  private:
+    TerminalOutput output_;
+    TerminalInput input_{output_};
+    std::streambuf* replaced_input_;
+    std::streambuf* replaced_output_;
+};
 
 } // namespace rovnice

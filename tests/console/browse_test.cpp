@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace rovnice {
 namespace {
@@ -62,6 +63,35 @@ TEST(BrowseEquations, ShowsChosenEquationAndSolutionUntilNo)
               "Chces vypsat dalsi rovnici? (a/n): ",
               streams.written());
     EXPECT_EQ("\n", streams.left_unread());
+}
+
+// Where the input ends, the loop returns at once, with no further prompt.
+TEST(BrowseEquations, StopsAtTheEndOfInput)
+{
+    const Equations equations{{{1, -3, 2}, {1, 0, 1}}};
+    Solutions solutions{};
+    solve_all(equations, solutions);
+    const std::string choose = "Zadej cislo rovnice, kterou chces vypsat:\ni= ";
+    const std::string shown = "\nRovnice c. 1: 1x^2-3x+2=0\n\nChces vypsat reseni rovnice? (a/n): ";
+    const std::string solution = "\nJedna se o kvadratickou rovnici. Ma dva realne koreny 2 a 1\n\n";
+    const std::string next = "Chces vypsat dalsi rovnici? (a/n): ";
+    struct Case {
+        std::string typed;
+        std::string written;
+    };
+    const auto cases = std::to_array<Case>({
+        {"", choose},
+        {"3\n", choose + "Nezadal jsi cislo mezi 1 a 2. Zkus to znovu.\n" + choose},
+        {"1\n", choose + shown},
+        {"1\nn\n", choose + shown + next},
+        {"1\na\na\n", choose + shown + solution + next + choose},
+    });
+    for (const Case& c : cases) {
+        const RedirectedStreams streams(c.typed);
+        browse_equations(equations, solutions);
+        EXPECT_TRUE(input_ended()) << c.typed;
+        EXPECT_EQ(c.written, streams.written()) << c.typed;
+    }
 }
 
 } // namespace

@@ -26,5 +26,16 @@ TEST(ReadEquations, WritesHeadingAndPromptsAndStoresCoefficientsInOrder)
     EXPECT_EQ(0.0, equations[1].c);
 }
 
+TEST(ReadEquations, StopsAtTheEndOfInput)
+{
+    const RedirectedStreams streams("1\n-3\n");
+    Equations equations{};
+
+    read_equations(equations);
+
+    EXPECT_TRUE(input_ended());
+    EXPECT_EQ("Zadej 2 rovnic ve tvaru ax^2+bx+c=0 :\nRovnice c.1:\na= b= c= ", streams.written());
+}
+
 } // namespace
 } // namespace rovnice

@@ -18,9 +18,10 @@ const std::string RETRY_MESSAGE = "Nespravny vstup (neni to cislo). Zkus to znov
 struct PromptCase {
     const char* name;
     std::string typed;
-    double value;
+    double value; // what is read, unless the input ends first
     std::string written;
     std::string left;
+    bool ended = false; // the input ended before a number came
 };
 
 std::ostream& operator<<(std::ostream& out, const PromptCase& prompt_case)
@@ -37,7 +38,10 @@ TEST_P(ReadNumber, ReturnsValueWritesPromptsAndLeavesTheRest)
 
     const double value = read_number("a");
 
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(expected.value), std::bit_cast<std::uint64_t>(value)) << value;
+    EXPECT_EQ(expected.ended, input_ended());
+    if (!expected.ended) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(expected.value), std::bit_cast<std::uint64_t>(value)) << value;
+    }
     EXPECT_EQ(expected.written, streams.written());
     EXPECT_EQ(expected.left, streams.left_unread());
 }
@@ -59,14 +63,36 @@ INSTANTIATE_TEST_SUITE_P(
         PromptCase{"sign_alone_is_rejected", "- 3\n4\n", 4.0, "a= " + RETRY_MESSAGE + "a=", "\n"},
         // The first attempt discards 256 characters, the second the rest of the line.
         PromptCase{"long_bad_line_gives_two_messages", std::string(300, 'x') + "\n9\n", 9.0,
-                   "a= " + RETRY_MESSAGE + "a=" + RETRY_MESSAGE + "a=", "\n"}),
+                   "a= " + RETRY_MESSAGE + "a=" + RETRY_MESSAGE + "a=", "\n"},
+        // An attempt discards 256 characters, and the line end after them is a
+        // blank; one character more takes a second attempt.
+        PromptCase{"bad_line_of_255_characters_gives_one_message", std::string(255, 'x') + "\n9\n", 9.0,
+                   "a= " + RETRY_MESSAGE + "a=", "\n"},
+        PromptCase{"bad_line_of_256_characters_gives_one_message", std::string(256, 'x') + "\n9\n", 9.0,
+                   "a= " + RETRY_MESSAGE + "a=", "\n"},
+        PromptCase{"bad_line_of_257_characters_gives_two_messages", std::string(257, 'x') + "\n9\n", 9.0,
+                   "a= " + RETRY_MESSAGE + "a=" + RETRY_MESSAGE + "a=", "\n"},
+        PromptCase{"number_at_the_end_of_input", "5", 5.0, "a= ", ""},
+        PromptCase{"end_of_input", "", 0.0, "a= ", "", true},
+        PromptCase{"end_of_input_after_blank_lines", " \n\n", 0.0, "a= ", "", true},
+        PromptCase{"end_of_input_after_a_sign", "-", 0.0, "a= ", "", true},
+        PromptCase{"end_of_input_inside_an_exponent", "1e", 0.0, "a= ", "", true},
+        PromptCase{"end_of_input_after_a_bad_token", "x", 0.0, "a= " + RETRY_MESSAGE + "a=", "", true}),
     CaseName{});
 
 TEST(ReadAnswer, TakesOneNonBlankCharacterAndLeavesTheRest)
 {
     RedirectedStreams streams("\n  ano\n");
     EXPECT_EQ('a', read_answer());
+    EXPECT_FALSE(input_ended());
     EXPECT_EQ("no\n", streams.left_unread());
+}
+
+TEST(ReadAnswer, GivesNoAnswerAtTheEndOfInput)
+{
+    const RedirectedStreams streams(" \n");
+    EXPECT_EQ('\0', read_answer());
+    EXPECT_TRUE(input_ended());
 }
 
 TEST(IsYes, OnlyLowerAndUpperA)

@@ -4,9 +4,10 @@ are interrupted, fail, write less than asked or would block.
 
     system_calls.py PROGRAM
 
-One table of cases, each a whole session with its expected status and
-transcript. Cases that need strace, to inject an error into one system call,
-are skipped where it is not installed.
+One table of cases, each a whole session with its expected status, transcript
+and standard error. Cases that need strace, to inject an error into one system
+call or to see what a call returned, are skipped where it is not installed.
+Every run is killed, with all it started, when it outlives its time limit.
 """
 import os
 import re
@@ -20,12 +21,14 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import processes  # noqa: E402
 from sessions import HEADING, RETRY, passes_for, session  # noqa: E402
 
-WAIT_SECONDS = 30
+WAIT_SECONDS = 20
 COMPLETE_INPUT, COMPLETE_OUTPUT = session(2)
 FIRST_PROMPT = HEADING + b"a= "
 STRACE = shutil.which("strace")
+READ_ERROR = b"rovnice: standardni vstup nelze cist: "
 
 
 class Skip(Exception):
@@ -39,18 +42,30 @@ def run_with_files(command, typed, folder, prepare=None):
     with open(input_path, "wb") as typed_file:
         typed_file.write(typed)
     with open(input_path, "rb") as stdin, open(output_path, "wb") as stdout:
-        result = subprocess.run(command(input_path, output_path), stdin=stdin, stdout=stdout,
-                                stderr=subprocess.PIPE, timeout=WAIT_SECONDS, preexec_fn=prepare, check=False)
+        result = processes.run(command(input_path, output_path), WAIT_SECONDS, stdin=stdin, stdout=stdout,
+                               stderr=subprocess.PIPE, preexec_fn=prepare)
     with open(output_path, "rb") as written:
         return result.returncode, written.read(), result.stderr
+
+
+def require_strace():
+    if not STRACE:
+        raise Skip("strace is not installed")
+
+
+def injected(log, call, error):
+    """What standard error should have besides, when strace did not inject ERROR into CALL."""
+    with open(log, encoding="utf-8") as report:
+        if not re.search(rf"= -1 {error} .*\(INJECTED\)", report.read()):
+            return f"strace injected no {error} into {call}".encode()
+    return b""
 
 
 def with_injected(program, typed, folder, call, error, when):
     """Runs PROGRAM on TYPED with ERROR injected into the WHEN-th CALL on its
     input or output file: status, output, and errors, which tell when strace
     injected nothing."""
-    if not STRACE:
-        raise Skip("strace is not installed")
+    require_strace()
     log = os.path.join(folder, "strace.log")
 
     def command(input_path, output_path):
@@ -58,18 +73,15 @@ def with_injected(program, typed, folder, call, error, when):
         return [STRACE, "-qq", "-o", log, "-e", f"trace={call}", "-e", f"inject={call}:error={error}:when={when}",
                 "-P", path, program]
     status, output, errors = run_with_files(command, typed, folder)
-    with open(log, encoding="utf-8") as report:
-        if not re.search(rf"= -1 {error} .*\(INJECTED\)", report.read()):
-            errors += f"strace injected no {error} into {call}".encode()
-    return status, output, errors
+    return status, output, errors + injected(log, call, error)
 
 
-def check(status, output, errors, expected_status, expected_output=None):
+def check(status, output, errors, expected_status, expected_output=None, expected_errors=b""):
     problems = []
     if status != expected_status:
         problems.append(f"status {status}, expected {expected_status}")
-    if errors:
-        problems.append(f"standard error: {errors[:200]!r}")
+    if errors != expected_errors:
+        problems.append(f"standard error: {errors[:200]!r}, expected {expected_errors!r}")
     if expected_output is not None and output != expected_output:
         at = next((i for i, (x, y) in enumerate(zip(output, expected_output)) if x != y),
                   min(len(output), len(expected_output)))
@@ -80,6 +92,11 @@ def check(status, output, errors, expected_status, expected_output=None):
 
 def interrupted_first_read(program, folder):
     return check(*with_injected(program, COMPLETE_INPUT, folder, "read", "EINTR", 1), 0, COMPLETE_OUTPUT)
+
+
+def read_error(program, folder):
+    status, output, errors = with_injected(program, COMPLETE_INPUT, folder, "read", "EIO", 1)
+    return check(status, output, errors, 1, FIRST_PROMPT + b"\n", READ_ERROR + b"Input/output error\n")
 
 
 def interrupted_first_write(program, folder):
@@ -118,10 +135,19 @@ def partial_write_then_failing_final_flush(program, folder):
 def directory_as_input(program, folder):
     directory = os.open(folder, os.O_RDONLY | os.O_DIRECTORY)
     try:
-        result = subprocess.run([program], stdin=directory, capture_output=True, timeout=WAIT_SECONDS, check=False)
+        result = processes.run([program], WAIT_SECONDS, stdin=directory, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE)
     finally:
         os.close(directory)
-    return check(result.returncode, result.stdout, result.stderr, 0, FIRST_PROMPT + b"\n")
+    return check(result.returncode, result.stdout, result.stderr, 1, FIRST_PROMPT + b"\n",
+                 READ_ERROR + b"Is a directory\n")
+
+
+def closed_input(program, folder):
+    result = processes.run([program], WAIT_SECONDS, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                           preexec_fn=lambda: os.close(0))
+    return check(result.returncode, result.stdout, result.stderr, 1, FIRST_PROMPT + b"\n",
+                 READ_ERROR + b"Bad file descriptor\n")
 
 
 def first_byte_ff(program, folder):
@@ -129,54 +155,109 @@ def first_byte_ff(program, folder):
     return check(*run_with_files(lambda i, o: [program], b"\xff\n" + COMPLETE_INPUT, folder), 0, expected)
 
 
-def drain(fd, received, delay):
+def drain(fd, received, delay, prompt_shown):
     time.sleep(delay)
     while chunk := os.read(fd, 1 << 16):
         received.append(chunk)
+        if len(b"".join(received)) >= len(FIRST_PROMPT):
+            prompt_shown.set()
+    prompt_shown.set()
 
 
-def through_pipes(program, typed, input_blocking=True, output_blocking=True, input_delay=0.0, output_delay=0.0):
-    """Runs PROGRAM with both ends on pipes: status, output, errors."""
+def feed(fd, typed, after, ended):
+    """Writes TYPED to FD, once AFTER is set if it is given, and then keeps FD
+    open until ENDED is set: the program must read what is there without
+    waiting for the end of input."""
+    if after is not None:
+        after.wait(WAIT_SECONDS)
+        time.sleep(0.1)  # the program's read, right after its flush, then finds nothing
+    try:
+        with os.fdopen(fd, "wb") as typed_file:
+            typed_file.write(typed)
+            typed_file.flush()
+            if after is not None:
+                ended.wait(WAIT_SECONDS)
+    except BrokenPipeError:
+        pass  # the program ended before it read everything; its output tells
+
+
+def through_pipes(command, typed, input_blocking=True, output_blocking=True, output_delay=0.0,
+                  after_first_prompt=False):
+    """Runs COMMAND with both ends on pipes, typing only once its first prompt
+    has arrived, and then keeping the input open, where AFTER_FIRST_PROMPT says
+    so: status, output, errors."""
     input_read, input_write = os.pipe()
     output_read, output_write = os.pipe()
     os.set_blocking(input_read, input_blocking)
     os.set_blocking(output_write, output_blocking)
     received = []
-    reader = threading.Thread(target=drain, args=(output_read, received, output_delay))
+    prompt_shown = threading.Event()
+    ended = threading.Event()
+    reader = threading.Thread(target=drain, args=(output_read, received, output_delay, prompt_shown))
     reader.start()
-    with subprocess.Popen([program], stdin=input_read, stdout=output_write, stderr=subprocess.PIPE) as child:
-        os.close(input_read)
-        os.close(output_write)
-        time.sleep(input_delay)
-        try:
-            with os.fdopen(input_write, "wb") as feed:
-                feed.write(typed)
-        except BrokenPipeError:
-            pass  # the program ended before it read everything; its output tells
-        errors = child.stderr.read()
-        status = child.wait(timeout=WAIT_SECONDS)
-    reader.join()
-    os.close(output_read)
-    return status, b"".join(received), errors
+    feeder = threading.Thread(target=feed,
+                              args=(input_write, typed, prompt_shown if after_first_prompt else None, ended))
+    try:
+        with processes.started(command, stdin=input_read, stdout=output_write, stderr=subprocess.PIPE) as child:
+            os.close(input_read)
+            os.close(output_write)
+            feeder.start()
+            _, errors = child.communicate(timeout=WAIT_SECONDS)
+    finally:
+        ended.set()
+        reader.join(WAIT_SECONDS)
+        feeder.join(WAIT_SECONDS)
+        os.close(output_read)
+    return child.returncode, b"".join(received), errors
+
+
+def traced(program, folder, calls, injection=None):
+    """PROGRAM under strace, tracing CALLS: the command and its log."""
+    require_strace()
+    log = os.path.join(folder, "strace.log")
+    command = [STRACE, "-qq", "-o", log, "-e", f"trace={calls}"]
+    if injection:
+        command += ["-e", f"inject={injection}"]
+    return command + [program], log
 
 
 def non_blocking_empty_input(program, folder):
-    return check(*through_pipes(program, COMPLETE_INPUT, input_blocking=False, input_delay=0.3), 0, COMPLETE_OUTPUT)
+    """A non-blocking input that is empty when the program reads it: the read
+    says to try again, and the program waits until something comes."""
+    command, log = traced(program, folder, "read,poll")
+    problems = check(*through_pipes(command, COMPLETE_INPUT, input_blocking=False, after_first_prompt=True), 0,
+                     COMPLETE_OUTPUT)
+    with open(log, encoding="utf-8") as report:
+        if not re.search(r"^read\(0, .*= -1 EAGAIN", report.read(), re.MULTILINE):
+            problems.append("no read of the input returned EAGAIN")
+    return problems
+
+
+def interrupted_wait_for_input(program, folder):
+    command, log = traced(program, folder, "poll", "poll:error=EINTR:when=1")
+    status, output, errors = through_pipes(command, COMPLETE_INPUT, input_blocking=False, after_first_prompt=True)
+    return check(status, output, errors + injected(log, "poll", "EINTR"), 0, COMPLETE_OUTPUT)
+
+
+def failing_wait_for_input(program, folder):
+    command, log = traced(program, folder, "poll", "poll:error=ENOMEM:when=1")
+    status, output, errors = through_pipes(command, COMPLETE_INPUT, input_blocking=False, after_first_prompt=True)
+    return check(status, output, errors, 1, FIRST_PROMPT + b"\n",
+                 READ_ERROR + b"Cannot allocate memory\n" + injected(log, "poll", "ENOMEM"))
 
 
 def non_blocking_output_read_slowly(program, folder):
     typed, expected = session(passes_for(600_000))
-    return check(*through_pipes(program, typed, output_blocking=False, output_delay=0.5), 0, expected)
+    return check(*through_pipes([program], typed, output_blocking=False, output_delay=0.5), 0, expected)
 
 
 def long_piped_session(program, folder):
     typed, expected = session(passes_for(128 * 1024 + 1))
-    return check(*through_pipes(program, typed), 0, expected)
+    return check(*through_pipes([program], typed), 0, expected)
 
 
 def write_calls_of_twenty_passes(program, folder):
-    if not STRACE:
-        raise Skip("strace is not installed")
+    require_strace()
     typed, expected = session(20)
     log = os.path.join(folder, "strace.log")
     command = [STRACE, "-qq", "-o", log, "-e", "trace=write,writev,pwrite64,pwritev,pwritev2", program]
@@ -190,12 +271,16 @@ def write_calls_of_twenty_passes(program, folder):
 
 CASES = [
     interrupted_first_read,
+    read_error,
     interrupted_first_write,
     write_error_after_a_full_buffer,
     partial_write_then_failing_final_flush,
     directory_as_input,
+    closed_input,
     first_byte_ff,
     non_blocking_empty_input,
+    interrupted_wait_for_input,
+    failing_wait_for_input,
     non_blocking_output_read_slowly,
     long_piped_session,
     write_calls_of_twenty_passes,
@@ -203,6 +288,7 @@ CASES = [
 
 
 def main():
+    processes.end_on_termination()
     program = os.path.abspath(sys.argv[1])
     counts = {"passed": 0, "failed": 0, "skipped": 0}
     for case in CASES:
@@ -213,6 +299,8 @@ def main():
                 print(f"SKIPPED {case.__name__}: {reason}")
                 counts["skipped"] += 1
                 continue
+            except subprocess.TimeoutExpired:
+                problems = [f"still running after {WAIT_SECONDS} s, killed"]
         for problem in problems:
             print(f"FAILED {case.__name__}: {problem}")
         counts["failed" if problems else "passed"] += 1
