@@ -27,8 +27,9 @@ Checks, exiting 1 when one fails (all on counted figures):
 - at most 8 MiB of peak memory with either long number;
 - the peak memory at 100,000 passes within 5% of that at 1,000 (by then both
   64 KiB buffers of the terminal are in use);
-- the executable imports no allocation function, so the program's own code
-  cannot allocate heap memory at all.
+- the executable imports no allocation function by name (nm); this shows
+  that no code of its own calls one directly, while that no pass allocates
+  is what memcheck's count shows.
 
 Both pipes are made large enough for a whole run's input and for the output
 to be drained in large pieces, and the output is drained by a reader that
@@ -57,15 +58,13 @@ PIPE_BYTES = 1 << 20
 YARDSTICK_SOURCE = pathlib.Path(__file__).with_name("stdio_dialogue.c")
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "e2e"))
 import long_numbers  # noqa: E402
+import sessions  # noqa: E402
 
-ENTRY = b"1\n-3\n2\n1\n0\n1\n"
-PASS = b"2\na\na\n"  # equation 2, show its solution, go on
-LAST_PASS = b"1\na\nn\n"
 ALLOCATORS = re.compile(r"^(malloc|calloc|realloc|aligned_alloc|posix_memalign|_Znw\w*|_Zna\w*)(@|$)")
 
 
 def session(passes):
-    return ENTRY + PASS * (passes - 1) + LAST_PASS
+    return sessions.session(passes)[0]
 
 
 def drain(fd, received):

@@ -5,36 +5,64 @@
 
 For every file: the program ends within a time that grows with the input's
 size, exits with status 0, writes nothing to standard error (so no sanitizer
-reported anything), and every line it writes is made of the dialogue's own
-texts and numbers. Prints one line per failing file and exits 1 if any failed.
+reported anything), and what it writes is the dialogue in its order, made of
+its own texts and numbers: whole, or cut short by the end of input right after
+a prompt and followed by a line end. Prints one line per failing file and exits 1 if any failed.
 """
 import pathlib
 import re
 import subprocess
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "e2e"))
+import processes  # noqa: E402
+
 BASE_SECONDS = 2.0
 SECONDS_PER_BYTE = 20e-6
 
 NUMBER = r"-?(?:nan|inf|\d+(?:\.\d+)?(?:e[+-]\d+)?)"
-# Texts that end without a line end: the person answers on the same line, so
-# several of them can follow one another when answers come ahead of time.
-PROMPT = r"(?:[abci]= ?|Chces vypsat reseni rovnice\? \(a/n\): |Chces vypsat dalsi rovnici\? \(a/n\): )"
-LINE_TEXTS = [
-    r"Zadej 2 rovnic ve tvaru ax\^2\+bx\+c=0 :",
-    r"Rovnice c\.[12]:",
-    r"Nespravny vstup \(neni to cislo\)\. Zkus to znovu\. ",
-    r"Zadej cislo rovnice, kterou chces vypsat:",
-    r"Nezadal jsi cislo mezi 1 a 2\. Zkus to znovu\.",
-    rf"Rovnice c\. [12]: {NUMBER}x\^2\+?{NUMBER}x\+?{NUMBER}=0",
+RETRY = r"Nespravny vstup \(neni to cislo\)\. Zkus to znovu\. \n"
+
+
+def prompt(label):
+    """The prompt for a number, and again after every rejected text."""
+    return rf"{label}= (?:{RETRY}{label}=)*"
+
+
+def prefixes(parts):
+    """The first of PARTS, optionally followed by the second, and so on."""
+    pattern = parts[-1]
+    for part in reversed(parts[:-1]):
+        pattern = f"{part}(?:{pattern})?"
+    return f"(?:{pattern})"
+
+
+# The entry, cut where each of its reads waits.
+ENTRY = [r"Zadej 2 rovnic ve tvaru ax\^2\+bx\+c=0 :\nRovnice c\.1:\n" + prompt("a"), prompt("b"), prompt("c"),
+         r"Rovnice c\.2:\n" + prompt("a"), prompt("b"), prompt("c")]
+CHOOSE = r"Zadej cislo rovnice, kterou chces vypsat:\n" + prompt("i")
+OUT_OF_RANGE = r"Nezadal jsi cislo mezi 1 a 2\. Zkus to znovu\.\n"
+EQUATION = rf"\nRovnice c\. [12]: {NUMBER}x\^2\+?{NUMBER}x\+?{NUMBER}=0\n\n"
+COMPLEX = rf"Jedna se o kvadratickou rovnici\. Ma dva komplexni koreny ({NUMBER})\+({NUMBER})i a ({NUMBER})-({NUMBER})i"
+SOLUTION = "|".join([
     r"Rovnice nema reseni\.",
     r"Resenim rovnice jsou vsechna realna cisla\.",
     rf"Jedna se o linerni rovnici\. Ma reseni: {NUMBER}",
     rf"Jedna se o kvadratickou rovnici\. Ma dva realne koreny {NUMBER} a {NUMBER}",
     rf"Jedna se o kvadratickou rovnici\. Ma jeden dvojnasobny realny koren {NUMBER}",
-    rf"Jedna se o kvadratickou rovnici\. Ma dva komplexni koreny ({NUMBER})\+({NUMBER})i a \1-\2i",
-]
-LINE = re.compile(rf"{PROMPT}*(?:{'|'.join(LINE_TEXTS)})?")
+    COMPLEX,
+])
+SHOW = r"Chces vypsat reseni rovnice\? \(a/n\): "
+NEXT = r"Chces vypsat dalsi rovnici\? \(a/n\): "
+BROWSE_PASS = rf"{CHOOSE}(?:{OUT_OF_RANGE}|{EQUATION}{SHOW}(?:\n(?:{SOLUTION})\n\n)?{NEXT})"
+# A whole dialogue ends with the answer to the last question; one cut short by
+# the end of input ends right after a prompt, then the line end of the end.
+WHOLE = re.compile("".join(ENTRY) + f"(?:{BROWSE_PASS})+")
+CUT_SHORT = re.compile(
+    f"(?:{prefixes(ENTRY)}|" + "".join(ENTRY) +
+    rf"(?:{BROWSE_PASS})*{CHOOSE}(?:{EQUATION}{SHOW}(?:(?:\n(?:{SOLUTION})\n\n)?{NEXT})?)?)\n")
+# The complex pair is one real part, plus and minus one imaginary part.
+COMPLEX_PAIR = re.compile(COMPLEX)
 
 
 def problem(program, session):
@@ -42,7 +70,8 @@ def problem(program, session):
     typed = session.read_bytes()
     limit = BASE_SECONDS + SECONDS_PER_BYTE * len(typed)
     try:
-        run = subprocess.run([program], input=typed, capture_output=True, timeout=limit, check=False)
+        run = processes.run([program], limit, typed, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE)
     except subprocess.TimeoutExpired:
         return f"did not end within {limit:.1f} s"
     if run.returncode != 0:
@@ -53,13 +82,17 @@ def problem(program, session):
         written = run.stdout.decode("ascii")
     except UnicodeDecodeError:
         return "output is not ASCII"
-    for number, line in enumerate(written.split("\n"), start=1):
-        if not LINE.fullmatch(line):
-            return f"output line {number} is not the dialogue's: {line[:200]!r}"
+    if not WHOLE.fullmatch(written) and not CUT_SHORT.fullmatch(written):
+        return f"the output is not a dialogue, whole or cut short by the end of input: ...{written[-300:]!r}"
+    for pair in COMPLEX_PAIR.finditer(written):
+        real, imaginary, same_real, same_imaginary = pair.groups()
+        if (real, imaginary) != (same_real, same_imaginary):
+            return f"a complex pair of two roots that are not conjugate: {pair.group()!r}"
     return None
 
 
 def main():
+    processes.end_on_termination()
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     program = sys.argv[1]

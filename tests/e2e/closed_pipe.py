@@ -15,24 +15,27 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import processes  # noqa: E402
+from sessions import HEADING, session  # noqa: E402
+
 PASSES = 20000
 WAIT_SECONDS = 20
 
 
-def run(program, session, ignore_sigpipe):
+def run(program, typed_file, ignore_sigpipe):
     reading, writing = os.pipe()
     os.close(reading)
 
     def prepare():
         signal.signal(signal.SIGPIPE, signal.SIG_IGN if ignore_sigpipe else signal.SIG_DFL)
 
-    with subprocess.Popen([program], stdin=session, stdout=writing, stderr=subprocess.PIPE,
-                          preexec_fn=prepare) as child:
+    with processes.started([program], stdin=typed_file, stdout=writing, stderr=subprocess.PIPE,
+                           preexec_fn=prepare) as child:
         os.close(writing)
         try:
             _, errors = child.communicate(timeout=WAIT_SECONDS)
         except subprocess.TimeoutExpired:
-            child.kill()
             sys.exit(f"still running after {WAIT_SECONDS} s (SIGPIPE ignored: {ignore_sigpipe})")
     return child.returncode, errors
 
@@ -41,9 +44,9 @@ def reader_leaves_before_end_of_input(program):
     def prepare():
         signal.signal(signal.SIGPIPE, signal.SIG_IGN)
 
-    with subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          preexec_fn=prepare) as child:
-        first_prompt = b"Zadej 2 rovnic ve tvaru ax^2+bx+c=0 :\nRovnice c.1:\na= "
+    with processes.started([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                           preexec_fn=prepare) as child:
+        first_prompt = HEADING + b"a= "
         received = b""
         while len(received) < len(first_prompt):
             chunk = os.read(child.stdout.fileno(), 4096)
@@ -52,26 +55,28 @@ def reader_leaves_before_end_of_input(program):
             received += chunk
         if received != first_prompt:
             sys.exit(f"the first prompt was {received!r}")
+        # Both closed here, so that communicate only reads standard error.
         child.stdout.close()
         child.stdin.close()
+        child.stdout = child.stdin = None
         try:
-            errors = child.stderr.read()
-            status = child.wait(timeout=WAIT_SECONDS)
+            _, errors = child.communicate(timeout=WAIT_SECONDS)
         except subprocess.TimeoutExpired:
-            child.kill()
             sys.exit(f"still running after {WAIT_SECONDS} s with its input ended")
+        status = child.returncode
     if status != 1 or errors:
         sys.exit(f"input ended after the reader went away: status {status}, expected 1, standard error {errors!r}")
 
 
 def main():
+    processes.end_on_termination()
     program = sys.argv[1]
-    with tempfile.TemporaryFile() as session:
-        session.write(b"1\n-3\n2\n1\n0\n1\n" + b"1\na\na\n" * PASSES + b"1\na\nn\n")
+    with tempfile.TemporaryFile() as session_file:
+        session_file.write(session(PASSES)[0])
         expected = {False: -signal.SIGPIPE, True: 1}
         for ignore_sigpipe, status in expected.items():
-            session.seek(0)
-            returncode, errors = run(program, session, ignore_sigpipe)
+            session_file.seek(0)
+            returncode, errors = run(program, session_file, ignore_sigpipe)
             if returncode != status or errors:
                 sys.exit(f"SIGPIPE ignored: {ignore_sigpipe}: status {returncode}, expected {status}, "
                          f"standard error {errors!r}")

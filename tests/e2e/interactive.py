@@ -13,15 +13,19 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import processes  # noqa: E402
+from sessions import HEADING, RETRY  # noqa: E402
+
 WAIT_SECONDS = 5.0
 
 # (what the screen must show since the last answer, what the person then types)
 STEPS = [
-    ("Zadej 2 rovnic ve tvaru ax^2+bx+c=0 :\nRovnice c.1:\na= ", "1\n"),
+    (HEADING.decode() + "a= ", "1\n"),
     ("b= ", "-3\n"),
     ("c= ", "2\n"),
     ("Rovnice c.2:\na= ", "x\n"),
-    ("Nespravny vstup (neni to cislo). Zkus to znovu. \na=", "1\n"),
+    (RETRY.decode() + "a=", "1\n"),
     ("b= ", "0\n"),
     ("c= ", "1\n"),
     ("Zadej cislo rovnice, kterou chces vypsat:\ni= ", "3\n"),
@@ -50,22 +54,20 @@ def read_until(program, selector, expected):
 
 
 def main():
-    program = subprocess.Popen(sys.argv[1:], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE)
-    selector = selectors.DefaultSelector()
-    selector.register(program.stdout, selectors.EVENT_READ)
-    try:
+    processes.end_on_termination()
+    with processes.started(sys.argv[1:], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE) as program:
+        selector = selectors.DefaultSelector()
+        selector.register(program.stdout, selectors.EVENT_READ)
         for prompt, typed in STEPS:
             read_until(program, selector, prompt)
             program.stdin.write(typed.encode())
             program.stdin.flush()
-        program.stdin.close()
-        status = program.wait(timeout=WAIT_SECONDS)
-        rest = program.stdout.read()
-        errors = program.stderr.read()
-    finally:
-        if program.poll() is None:
-            program.kill()
+        try:
+            rest, errors = program.communicate(timeout=WAIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            sys.exit(f"still running {WAIT_SECONDS} s after the last answer")
+        status = program.returncode
     if status != 0 or rest or errors:
         sys.exit(f"status {status}, further output {rest!r}, standard error {errors!r}")
 

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Numbers of 10^8 characters through a pipe: the program reads them in fixed
-memory and by the stream's rules.
+memory and by the reader's rules.
 
     long_numbers.py PROGRAM
 
 Each case types one long number among the coefficients, then, while the
 program waits at the last question, reads its peak resident memory
 (VmHWM in /proc) before answering no. It fails when that passes 8 MiB or when
-the transcript differs from what the stream's rules give.
+the transcript differs from what the reader's rules give.
 """
 import os
 import re
@@ -17,6 +17,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import processes  # noqa: E402
 from sessions import HEADING, RETRY  # noqa: E402
 
 LENGTH = 10**8
@@ -52,7 +53,7 @@ def peak_kib(pid):
 def run(program, coefficients, expected):
     typed = coefficients + b"1 0 1\n1\na\n"
     received = []
-    with subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE) as child:
+    with processes.started([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE) as child:
         reader = threading.Thread(target=lambda: received.extend(iter(lambda: child.stdout.read1(1 << 16), b"")))
         reader.start()
         child.stdin.write(typed)
@@ -76,6 +77,7 @@ def run(program, coefficients, expected):
 
 
 def main():
+    processes.end_on_termination()
     program = os.path.abspath(sys.argv[1])
     failed = 0
     for name, (coefficients, expected) in CASES.items():
