@@ -12,7 +12,7 @@ void read_equations(Equations& equations)
     std::cout << "Zadej " << EQUATION_COUNT << " rovnic ve tvaru ax^2+bx+c=0 :\n";
     struct Coefficient {
         std::string_view label;
-        double Equation::* field;
+        double Equation::*field;
     };
     constexpr std::array<Coefficient, 3> COEFFICIENTS{{{"a", &Equation::a}, {"b", &Equation::b}, {"c", &Equation::c}}};
     std::size_t number = 1;

@@ -138,8 +138,7 @@ TerminalInput::int_type TerminalInput::underflow()
     return traits_type::to_int_type(buffer_[0]);
 }
 
-Terminal::Terminal()
-    : replaced_input_(std::cin.rdbuf(&input_)), replaced_output_(std::cout.rdbuf(&output_))
+Terminal::Terminal() : replaced_input_(std::cin.rdbuf(&input_)), replaced_output_(std::cout.rdbuf(&output_))
 {
     std::cin.tie(nullptr);
 #ifdef _WIN32
