@@ -11,10 +11,15 @@
 //   Its discriminant, computed in the usual steps, classifies the equation.
 //   b' can fall into the subnormals, and lose bits, only where b'² is
 //   negligible next to 4a'c' ≈ 4; −b/2a is taken from the unscaled b.
-//   Each root is one quotient scaled back by 2^m and rounded once.
+//   Each root is one quotient scaled back by 2^m and rounded once; a real
+//   root whose quotient lies exactly halfway between two subnormals rounds to
+//   the side where the polynomial, evaluated exactly at that midpoint, says
+//   the true root lies.
 #include "solver.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace rovnice {
 namespace {
@@ -25,6 +30,15 @@ namespace {
 // than any normal quotient of two doubles lies, so such a quotient rounds as
 // the true root does. A subnormal quotient can lie exactly on a boundary,
 // where the term that it leaves out decides (see `Tie`).
+//
+// Any value from 56 to about 1020 gives the same bits on random triples and
+// on the rows below. Above a gap of 56, √D
+// of the scaled equation rounds to |b'|, so the formula's quotients are those
+// of −b/a and −c/b, and its exact subnormal ties are decided toward the true
+// root as theirs are; above about 1020 the scaled b'² overflows. Rows fail
+// outside that window: formula_at_gap_56 for 55 or less,
+// b_squared_beyond_the_range_at_gap_1024 for 1024 or more (and the property
+// test of the plain formula's bits for both).
 constexpr int DOMINANT_B_EXPONENT_GAP = 112;
 
 // The exponent of the smallest normal double, and that of half the smallest
@@ -37,34 +51,52 @@ constexpr int HALF_SUBNORMAL_EXPONENT = -1075;
 // only stands for it.
 enum class Tie { ToEven, AwayFromZero, TowardZero };
 
+// A quotient whose exact value is subnormal: rounded to even, and where that
+// value lies exactly between two subnormals, the midpoint in halves of the
+// smallest subnormal (an odd whole number, with the quotient's sign), else 0.
+struct SubnormalQuotient {
+    double rounded;
+    double signed_halves;
+};
+
 // The quotient numerator / denominator · 2^exponent of two numbers in [1, 2)
-// whose exact value is subnormal, rounded to even by the division and then,
-// where that value lies exactly between two subnormals, to the side `tie` names.
-double subnormal_quotient(double numerator, double denominator, int exponent, Tie tie)
+// whose exact value is subnormal.
+SubnormalQuotient subnormal_quotient(double numerator, double denominator, int exponent)
 {
     const double rounded =
         std::ldexp(numerator, MIN_NORMAL_EXPONENT) / std::ldexp(denominator, MIN_NORMAL_EXPONENT - exponent);
-    if (tie == Tie::ToEven) {
-        return rounded;
-    }
     // In halves of the smallest subnormal the exact value is
     // numerator / half_unit; a tie is an odd whole number of them. The
     // remainders are exact, and an overflowing half_unit leaves no tie.
     const double half_unit = std::ldexp(std::fabs(denominator), HALF_SUBNORMAL_EXPONENT - exponent);
     const double magnitude = std::fabs(numerator);
     if (std::fmod(magnitude, half_unit) != 0.0 || std::fmod(magnitude, 2.0 * half_unit) == 0.0) {
-        return rounded;
+        return {.rounded = rounded, .signed_halves = 0.0};
     }
     const double halves = magnitude / half_unit; // exact: odd, at most 2^53
-    const double units = tie == Tie::AwayFromZero ? (halves + 1.0) / 2.0 : (halves - 1.0) / 2.0;
-    return std::copysign(std::ldexp(units, HALF_SUBNORMAL_EXPONENT + 1), rounded);
+    return {.rounded = rounded, .signed_halves = std::copysign(halves, rounded)};
 }
+
+// The tie of a subnormal quotient rounded to the side that `tie` names.
+double rounded_tie(SubnormalQuotient quotient, Tie tie)
+{
+    if (quotient.signed_halves == 0.0 || tie == Tie::ToEven) {
+        return quotient.rounded;
+    }
+    const double halves = std::fabs(quotient.signed_halves);
+    const double units = tie == Tie::AwayFromZero ? (halves + 1.0) / 2.0 : (halves - 1.0) / 2.0;
+    return std::copysign(std::ldexp(units, HALF_SUBNORMAL_EXPONENT + 1), quotient.rounded);
+}
+
+constexpr auto TIES_TO_EVEN = [](double /*signed_halves*/) { return Tie::ToEven; };
 
 // numerator · 2^exponent / denominator, rounded once to the nearest double:
 // to ±inf beyond the range, into the subnormals and to a signed zero below it.
 // Dividing first and scaling afterwards would round twice where the result is
 // subnormal, so such a result comes from one division of two normal numbers.
-double scaled_quotient(double numerator, double denominator, int exponent, Tie tie = Tie::ToEven)
+// An exact subnormal tie rounds as tie_side(signed halves of the midpoint) says.
+template <typename TieSide>
+double scaled_quotient(double numerator, double denominator, int exponent, TieSide tie_side)
 {
     if (numerator == 0.0 || !std::isfinite(numerator) || !std::isfinite(denominator)) {
         return std::ldexp(numerator / denominator, exponent);
@@ -82,7 +114,16 @@ double scaled_quotient(double numerator, double denominator, int exponent, Tie t
     }
     // A denominator that overflows to inf stands for a result far below the
     // subnormals, and gives the signed zero that is its nearest double.
-    return subnormal_quotient(numerator_mantissa, denominator_mantissa, result_exponent, tie);
+    const SubnormalQuotient quotient = subnormal_quotient(numerator_mantissa, denominator_mantissa, result_exponent);
+    if (quotient.signed_halves == 0.0) {
+        return quotient.rounded;
+    }
+    return rounded_tie(quotient, tie_side(quotient.signed_halves));
+}
+
+double scaled_quotient(double numerator, double denominator, int exponent)
+{
+    return scaled_quotient(numerator, denominator, exponent, TIES_TO_EVEN);
 }
 
 // −b / 2a, rounded once; the real part of complex roots and the double root.
@@ -115,7 +156,71 @@ Solution dominant_b_roots(double a, double b, double c)
         small_tie = same_signs ? Tie::AwayFromZero : Tie::TowardZero;
         large_tie = same_signs ? Tie::TowardZero : Tie::AwayFromZero;
     }
-    return ordered_roots(b, scaled_quotient(-b, a, 0, large_tie), scaled_quotient(-c, b, 0, small_tie));
+    return ordered_roots(b, scaled_quotient(-b, a, 0, [large_tie](double) { return large_tie; }),
+                         scaled_quotient(-c, b, 0, [small_tie](double) { return small_tie; }));
+}
+
+// x + y and x · y exactly, as the rounded result and its error, without a
+// fused multiply-add: the sum wherever it does not overflow, the product
+// wherever neither it nor its error leaves the normal range.
+struct ExactSum {
+    double value;
+    double error;
+};
+
+ExactSum two_sum(double x, double y)
+{
+    const double sum = x + y;
+    const double y_part = sum - x;
+    return {.value = sum, .error = (x - (sum - y_part)) + (y - y_part)};
+}
+
+ExactSum two_product(double x, double y)
+{
+    // Each factor split into halves of 26 bits, whose products are exact.
+    constexpr double SPLITTER = 134217729.0; // 2^27 + 1
+    const auto split = [](double value) {
+        const double scaled = SPLITTER * value;
+        const double high = scaled - (scaled - value);
+        return ExactSum{.value = high, .error = value - high};
+    };
+    const double product = x * y;
+    const ExactSum x_halves = split(x);
+    const ExactSum y_halves = split(y);
+    const double error = ((x_halves.value * y_halves.value - product) + x_halves.value * y_halves.error +
+                          x_halves.error * y_halves.value) +
+                         x_halves.error * y_halves.error;
+    return {.value = product, .error = error};
+}
+
+// The sign (−1, 0 or 1) of a·t² + b·t + c, exactly: its seven exact parts
+// summed into an expansion of non-overlapping parts from the smallest, whose
+// largest non-zero part has the sign of the whole.
+int polynomial_sign(double a, double b, double c, double t)
+{
+    const ExactSum t_squared = two_product(t, t);
+    const ExactSum high = two_product(a, t_squared.value);
+    const ExactSum low = two_product(a, t_squared.error);
+    const ExactSum linear = two_product(b, t);
+    constexpr std::size_t PARTS = 7;
+    const std::array<double, PARTS> terms{high.value, high.error, low.value, low.error, linear.value, linear.error, c};
+    std::array<double, PARTS> expansion{};
+    std::size_t count = 0;
+    for (const double term : terms) {
+        double carried = term;
+        for (std::size_t i = 0; i < count; ++i) {
+            const ExactSum sum = two_sum(carried, expansion[i]);
+            expansion[i] = sum.error;
+            carried = sum.value;
+        }
+        expansion[count++] = carried;
+    }
+    for (std::size_t i = count; i-- > 0;) {
+        if (expansion[i] != 0.0) {
+            return expansion[i] > 0.0 ? 1 : -1;
+        }
+    }
+    return 0;
 }
 
 // Substituting x = 2^root_exponent · y and multiplying by 2^equation_exponent
@@ -139,23 +244,64 @@ Scaling balancing_scaling(double a, double c)
     return {.root_exponent = (c_exponent - a_exponent) / 2, .equation_exponent = -c_exponent};
 }
 
+// The equation a·y² + b·y + c = 0 once scaled, and the root exponent that
+// takes its roots back to x.
+struct ScaledEquation {
+    double a;
+    double b;
+    double c;
+    int root_exponent;
+};
+
+// A root of the scaled equation whose x lies exactly halfway between two
+// subnormals, at t, is rounded by the quotient of rounded operands; the true
+// root r is found from the sign of p(t) = a·t² + b·t + c, which near a simple
+// root is sign(a)·sign(t − r)·sign(t − r'), r' being the other root. That
+// other root is taken to lie beyond t from zero (`other_beyond`) where it is
+// the larger root of the same sign, and on t's side of zero or past zero
+// otherwise; it lies between t and r only where the two roots are closer than
+// half the smallest subnormal of x.
+Tie tie_by_polynomial(const ScaledEquation& equation, double signed_halves, bool other_beyond)
+{
+    const double midpoint = std::ldexp(signed_halves, HALF_SUBNORMAL_EXPONENT - equation.root_exponent);
+    const int value_sign = polynomial_sign(equation.a, equation.b, equation.c, midpoint);
+    if (value_sign == 0) {
+        return Tie::ToEven; // the midpoint is the root itself
+    }
+    const int a_sign = equation.a > 0.0 ? 1 : -1;
+    const bool away = value_sign * a_sign * (other_beyond ? 1 : -1) > 0;
+    return away ? Tie::AwayFromZero : Tie::TowardZero;
+}
+
 // The two real roots for a positive discriminant, from the scaled equation.
 // Each root is computed by a form that adds numbers of the same sign: the one
 // from the sum, and the other from the product of the roots, c/a, as
 // 2c / (−b ± √D). That keeps the smaller root accurate when |b| is large next
-// to a and c, where −b and the opposite √D would cancel.
-Solution two_real_roots(double b, double c, double two_a, double discriminant, int root_exponent)
+// to a and c, where −b and the opposite √D would cancel. A root that is an
+// exact subnormal tie rounds toward the true root.
+Solution two_real_roots(const ScaledEquation& equation, double discriminant)
 {
+    const double b = equation.b;
+    const int m = equation.root_exponent;
+    const double two_a = 2.0 * equation.a;
+    const auto tie_side = [&equation](bool other_beyond) {
+        return [&equation, other_beyond](double signed_halves) {
+            return tie_by_polynomial(equation, signed_halves, other_beyond);
+        };
+    };
     const double root_of_discriminant = std::sqrt(discriminant);
     const double plus_sum = -b + root_of_discriminant;
     const double minus_sum = -b - root_of_discriminant;
     if (b == 0.0) {
-        return {.x1 = scaled_quotient(plus_sum, two_a, root_exponent),
-                .x2 = scaled_quotient(minus_sum, two_a, root_exponent),
+        // ±√(−c/a): the other root is on the far side of zero.
+        return {.x1 = scaled_quotient(plus_sum, two_a, m, tie_side(false)),
+                .x2 = scaled_quotient(minus_sum, two_a, m, tie_side(false)),
                 .kind = SolutionKind::TwoRealRoots};
     }
     const double sum = b < 0.0 ? plus_sum : minus_sum;
-    return ordered_roots(b, scaled_quotient(sum, two_a, root_exponent), scaled_quotient(2.0 * c, sum, root_exponent));
+    const bool same_signs = (equation.a > 0.0) == (equation.c > 0.0);
+    return ordered_roots(b, scaled_quotient(sum, two_a, m, tie_side(false)),
+                         scaled_quotient(2.0 * equation.c, sum, m, tie_side(same_signs)));
 }
 
 // Classifies by the discriminant of the scaled equation and computes its roots.
@@ -178,7 +324,7 @@ Solution solve_scaled(double a, double b, double c, Scaling scaling)
         return {.x1 = half_quotient(b, a), .kind = SolutionKind::DoubleRoot};
     }
     if (discriminant > 0.0) {
-        return two_real_roots(scaled_b, scaled_c, two_a, discriminant, m);
+        return two_real_roots({.a = scaled_a, .b = scaled_b, .c = scaled_c, .root_exponent = m}, discriminant);
     }
     // D < 0, or D is a NaN, which only a coefficient that is inf or NaN brings.
     return {.x1 = half_quotient(b, a),

@@ -94,6 +94,57 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"small_root_tie_opposite_signs", {1, 0x1p1023, -0x7p-52}, TwoRealRoots, 0x3p-1074, -0x1p1023, 0},
         SolverCase{
             "small_root_tie_opposite_signs_a_negative", {-1, 0x1p1023, 0x7p-52}, TwoRealRoots, -0x3p-1074, 0x1p1023, 0},
+        // The same ties where the formula gives the small root: with a = 2^962
+        // and b = ±2 the gap is 112, and 2c / (−b ∓ √D) of the scaled equation,
+        // whose √D rounds to |b'|, is −c/b itself, 2.5 or 3.5 units of 2^−1074.
+        // The true root lies on the same side as above, which the sign of the
+        // polynomial at the midpoint tells: 3 units each time.
+        SolverCase{
+            "formula_small_root_tie_same_signs", {0x1p962, 2, 0x5p-1074}, TwoRealRoots, -0x3p-1074, -0x1p-961, 0},
+        SolverCase{"formula_small_root_tie_same_signs_b_negative",
+                   {0x1p962, -2, 0x5p-1074},
+                   TwoRealRoots,
+                   0x1p-961,
+                   0x3p-1074,
+                   0},
+        SolverCase{"formula_small_root_tie_a_and_c_negative",
+                   {-0x1p962, -2, -0x5p-1074},
+                   TwoRealRoots,
+                   -0x1p-961,
+                   -0x3p-1074,
+                   0},
+        SolverCase{
+            "formula_small_root_tie_opposite_signs", {0x1p962, 2, -0x7p-1074}, TwoRealRoots, 0x3p-1074, -0x1p-961, 0},
+        SolverCase{"formula_small_root_tie_opposite_signs_a_negative",
+                   {-0x1p962, 2, 0x7p-1074},
+                   TwoRealRoots,
+                   -0x3p-1074,
+                   0x1p-961,
+                   0},
+        // Ties of other sizes, at gaps 80 and 100 (the formula's) and 150
+        // (−c/b's), rounded away from the even neighbour (…7a, …7ac) where the
+        // true root, from mpmath at 2400 bits, lies.
+        SolverCase{"small_root_tie_at_gap_80",
+                   {0x1.8p997, -0x1.58p10, -0x0.0000000028d1p-1022},
+                   TwoRealRoots,
+                   0x1.caaaaaaaaaaabp-988,
+                   -0x0.0000000000079p-1022,
+                   0},
+        SolverCase{"small_root_tie_at_gap_100",
+                   {-0x1p979, 0x1.7p16, 0x0.000000b0688p-1022},
+                   TwoRealRoots,
+                   -0x0.00000000007abp-1022,
+                   0x1.7p-963,
+                   0},
+        SolverCase{"small_root_tie_at_gap_150",
+                   {0x1.cp922, 0x1.ap9, 0x0.000000010ca2p-1022},
+                   TwoRealRoots,
+                   -0x0.000000000052bp-1022,
+                   -0x1.db6db6db6db6ep-914,
+                   0},
+        // Gap 1024: the scaled b'² = 2^1024 would overflow, so −c/b and −b/a
+        // must give the roots. It fails where the dominance gap is 1024 or more.
+        SolverCase{"b_squared_beyond_the_range_at_gap_1024", {1, 0x1p512, 1}, TwoRealRoots, -0x1p-512, -0x1p512, 0},
         // c = 0 with a huge a: D is exactly 0 and the double root is −0 / 2a.
         SolverCase{"zero_b_and_c_huge_a", {1e308, 0, 0}, DoubleRoot, -0.0, {}, 0},
         // D = 4 − 4·2^1023·2^−1023 = 0, and 2a = 2^1024 overflows: the root is

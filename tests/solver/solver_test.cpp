@@ -54,6 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
         // No typed number is inf or NaN; such a coefficient takes the formula unscaled.
         SolverCase{"not_a_number_coefficient", {1, NOT_A_NUMBER, 1}, ComplexRoots, NOT_A_NUMBER, NOT_A_NUMBER},
         SolverCase{"infinite_coefficient", {1, 0, -INFINITE}, TwoRealRoots, INFINITE, -INFINITE},
+        // Gap 56, the smallest that the formula takes where the dominance gap
+        // is 55: its roots are one ulp from the true ones (…81d, …a8d), which
+        // −b/a and −c/b would give.
+        SolverCase{"formula_at_gap_56",
+                   {-0x0.fdee1b1fd56c2p-1022, -0x1.17dbc7ce39835p-347, -0x1.959b0f3f65a5ep+273},
+                   TwoRealRoots,
+                   -0x1.1a23c7fd6881cp+675,
+                   -0x1.7306e7eb93a8ep+620},
         // |b| large next to a and c: the smaller root must not cancel to zero.
         SolverCase{"large_positive_b", {1, 1e8, 1}, TwoRealRoots, -1e-8, -1e8},
         SolverCase{"large_negative_b", {1, -1e9, 1}, TwoRealRoots, 1e9, 1e-9}),
