@@ -31,14 +31,14 @@ namespace {
 // the true root does. A subnormal quotient can lie exactly on a boundary,
 // where the term that it leaves out decides (see `Tie`).
 //
-// Any value from 56 to about 1020 gives the same bits on random triples and
-// on the rows below. Above a gap of 56, √D
-// of the scaled equation rounds to |b'|, so the formula's quotients are those
-// of −b/a and −c/b, and its exact subnormal ties are decided toward the true
-// root as theirs are; above about 1020 the scaled b'² overflows. Rows fail
-// outside that window: formula_at_gap_56 for 55 or less,
-// b_squared_beyond_the_range_at_gap_1024 for 1024 or more (and the property
-// test of the plain formula's bits for both).
+// Any value from 56 to about 1020 gives the same bits, on random triples and
+// on the tests' rows. Above a gap of 56, √D of the scaled equation rounds to
+// |b'|, so the formula's quotients are those of −b/a and −c/b, and its exact
+// subnormal ties are decided toward the true root as theirs are; above about
+// 1020 the scaled b'² overflows. Rows fail outside that window:
+// formula_at_gap_56 for 55 or less, b_squared_beyond_the_range_at_gap_1024
+// for 1024 or more (and the property test of the plain formula's bits for
+// both).
 constexpr int DOMINANT_B_EXPONENT_GAP = 112;
 
 // The exponent of the smallest normal double, and that of half the smallest
