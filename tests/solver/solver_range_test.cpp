@@ -164,6 +164,25 @@ INSTANTIATE_TEST_SUITE_P(
         // b' = 2^−1075 of the scaled equation rounds to 0, which the roots
         // ±√1.5 − 2^−1076 do not notice: each is within one ulp of ±√1.5.
         SolverCase{"subnormal_b", {2, 5e-324, -3}, TwoRealRoots, 0x1.3988e1409212ep+0, -0x1.3988e1409212ep+0, 1},
+        // Whether b' of the scaled equation rounds to zero decides between the
+        // forms of the roots: ±√D / 2a' where it does, the sum and the product
+        // form where it does not, which here rounds x2 once more, one ulp from
+        // the true root. These bits pin the scaling's exponents: with b = 2^−1074
+        // and 2^(m+k) = 2^−1, b' = 2^−1075 rounds to zero, and a larger m or k
+        // would keep it; with b = 3·2^−1074 and m + k = 0, b' stays, and a
+        // smaller m or k, or m rounded down, would lose it.
+        SolverCase{"scaled_b_rounds_to_zero",
+                   {0x1.da9c024881c56p+4, -0x1p-1074, -0x1.d322a726bc3e5p-2},
+                   TwoRealRoots,
+                   0x1.fbf3db95f395p-4,
+                   -0x1.fbf3db95f395p-4,
+                   0},
+        SolverCase{"scaled_b_stays_subnormal",
+                   {-0x1.bc01bfd0cfcbcp+3, -0x3p-1074, 0x1.ca2ce6b2fdd56p+2},
+                   TwoRealRoots,
+                   -0x1.6fc50f1240735p-1,
+                   0x1.6fc50f1240734p-1,
+                   0},
         // Coefficients that are inf or NaN take the formula as it stands:
         // D = 0 − inf · 5e−324 = −inf, and √inf / inf is NaN.
         SolverCase{"infinite_a", {INFINITE, 5e-324, 5e-324}, ComplexRoots, -0.0, NOT_A_NUMBER, 0},
