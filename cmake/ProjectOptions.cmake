@@ -34,8 +34,19 @@ rovnice_add_accepted_flags(-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversi
 # 32-bit x86 computes with the x87 unit by default, whose 80-bit registers
 # round differently from doubles: 3x²+1.2x+0.12 would not have the double root
 # that every other build finds. SSE2 computes in doubles, as 64-bit x86 does.
+# ROVNICE_32_BIT_X86 says so for the packaging too.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^([iI][3-6]86|[xX]86|x86_64|AMD64)$")
+  set(ROVNICE_32_BIT_X86 TRUE)
   target_compile_options(rovnice_options INTERFACE -msse2 -mfpmath=sse)
+else()
+  set(ROVNICE_32_BIT_X86 FALSE)
+endif()
+
+# The standard library checks its containers' indices in the unoptimised and
+# the sanitizer builds.
+target_compile_definitions(rovnice_options INTERFACE $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
+if(ROVNICE_SANITIZERS)
+  target_compile_definitions(rovnice_options INTERFACE _GLIBCXX_ASSERTIONS)
 endif()
 
 # The hardening that Debian builds its packages with: position-independent

@@ -33,6 +33,21 @@ struct Solution {
     SolutionKind kind = SolutionKind::NoSolution;
 };
 
+// How many of x1 and x2, in that order, have a meaning for the kind.
+[[nodiscard]] constexpr int root_count(SolutionKind kind)
+{
+    switch (kind) {
+    case SolutionKind::Linear:
+    case SolutionKind::DoubleRoot:
+        return 1;
+    case SolutionKind::TwoRealRoots:
+    case SolutionKind::ComplexRoots:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
 using Equations = std::array<Equation, EQUATION_COUNT>;
 using Solutions = std::array<Solution, EQUATION_COUNT>;
 

@@ -31,11 +31,6 @@ struct Outcome {
     std::string left;
 };
 
-std::string rest_of(std::istringstream& stream)
-{
-    return {std::istreambuf_iterator<char>(stream.rdbuf()), std::istreambuf_iterator<char>()};
-}
-
 // The rules, as a model that uses no stream: after blanks and line ends, an
 // optional sign, digits with at most one point, and, after a digit, 'e' or 'E'
 // with an optional sign and digits; every character that fits is taken, and the
@@ -95,7 +90,7 @@ std::optional<Outcome> by_the_stream([[maybe_unused]] std::istringstream& stream
     stream.str(text);
     double value = 0.0;
     stream >> value;
-    return Outcome{stream.fail() ? std::nullopt : std::optional<double>(value), stream.eof(), rest_of(stream)};
+    return Outcome{stream.fail() ? std::nullopt : std::optional<double>(value), stream.eof(), unread(stream)};
 #else
     return std::nullopt;
 #endif
@@ -108,7 +103,7 @@ Outcome by_the_reader(std::istringstream& stream, const std::string& text)
     double value = 0.0;
     const bool read = extract_number(stream, value);
     EXPECT_EQ(read, !stream.fail()) << text;
-    return {read ? std::optional<double>(value) : std::nullopt, stream.eof(), rest_of(stream)};
+    return {read ? std::optional<double>(value) : std::nullopt, stream.eof(), unread(stream)};
 }
 
 std::uint64_t bits(double value)
@@ -273,6 +268,16 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"nan_is_not_a_number", "nan\n", {}, "nan\n"},
         BoundaryCase{"number_at_the_end_of_input", " \v\f\r\t12.5e1", 125.0, ""}),
     CaseName{});
+
+TEST(ReadNumberText, ReadsNothingFromAStreamThatHasFailed)
+{
+    std::istringstream stream("5\n");
+    stream.setstate(std::ios_base::failbit);
+    double value = 7.0;
+    EXPECT_FALSE(extract_number(stream, value));
+    EXPECT_EQ(7.0, value);
+    EXPECT_EQ("5\n", unread(stream));
+}
 
 TEST(ReadNumberText, FailsAtTheEndOfInputAfterBlanks)
 {

@@ -2,6 +2,8 @@
 // so the dialogue's functions can be driven and read back in-process.
 #pragma once
 
+#include "test_support.hpp"
+
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -32,12 +34,7 @@ class RedirectedStreams {
     [[nodiscard]] std::string written() const { return output_.str(); }
 
     // What the dialogue has not read yet.
-    [[nodiscard]] std::string left_unread()
-    {
-        std::string rest;
-        std::getline(input_, rest, '\0');
-        return rest;
-    }
+    [[nodiscard]] std::string left_unread() { return unread(input_); }
 
   private:
     std::istringstream input_;

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -37,30 +39,47 @@ inline std::int64_t ordered(double value)
     return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
 }
 
+// How many doubles lie between two non-NaN doubles, counted without
+// overflow whatever their signs.
+inline std::uint64_t ulps_between(double x, double y)
+{
+    const std::int64_t low = std::min(ordered(x), ordered(y));
+    const std::int64_t high = std::max(ordered(x), ordered(y));
+    return static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+}
+
 // A root that has a meaning for the kind: the same bits (+0 and −0 differ,
 // any NaN matches a NaN), or within `ulps` neighbouring doubles.
-inline void expect_root(const char* field, std::optional<double> expected, double actual, int ulps)
+inline void expect_root(const char* field, double expected, double actual, int ulps)
 {
-    if (!expected) {
-        return;
-    }
-    if (std::isnan(*expected)) {
+    if (std::isnan(expected)) {
         EXPECT_TRUE(std::isnan(actual)) << field << " is " << actual;
-    } else if (ulps == 0) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*expected), std::bit_cast<std::uint64_t>(actual))
-            << field << ": expected " << std::hexfloat << *expected << ", got " << actual;
+    } else if (ulps == 0 || std::isnan(actual)) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(expected), std::bit_cast<std::uint64_t>(actual))
+            << field << ": expected " << std::hexfloat << expected << ", got " << actual;
     } else {
-        EXPECT_LE(std::llabs(ordered(*expected) - ordered(actual)), ulps)
-            << field << ": expected " << std::hexfloat << *expected << ", got " << actual;
+        EXPECT_LE(ulps_between(expected, actual), static_cast<std::uint64_t>(ulps))
+            << field << ": expected " << std::hexfloat << expected << ", got " << actual;
     }
 }
 
+// The kind, the fields it gives a meaning to, and the others left at +0.
 inline void expect_solution(const SolverCase& expected)
 {
     const Solution solution = solve_equation(expected.equation.a, expected.equation.b, expected.equation.c);
     EXPECT_EQ(expected.kind, solution.kind);
-    expect_root("x1", expected.x1, solution.x1, expected.ulps);
-    expect_root("x2", expected.x2, solution.x2, expected.ulps);
+    const std::array<std::optional<double>, 2> wanted{expected.x1, expected.x2};
+    const std::array<double, 2> actual{solution.x1, solution.x2};
+    const std::array<const char*, 2> fields{"x1", "x2"};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const bool meant = static_cast<int>(i) < root_count(expected.kind);
+        EXPECT_EQ(meant, wanted[i].has_value()) << fields[i] << " of the row";
+        if (meant && wanted[i]) {
+            expect_root(fields[i], *wanted[i], actual[i], expected.ulps);
+        } else {
+            EXPECT_EQ(0U, std::bit_cast<std::uint64_t>(actual[i])) << fields[i] << " is " << actual[i];
+        }
+    }
 }
 
 // Every table's rows run through this one test.

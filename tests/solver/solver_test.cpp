@@ -24,6 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
     Formula, SolveEquation,
     testing::Values(
         SolverCase{"all_zero", {0, 0, 0}, AllReals, {}, {}}, SolverCase{"constant_only", {0, 0, 5}, NoSolution, {}, {}},
+        SolverCase{"negative_constant_only", {0, 0, -5}, NoSolution, {}, {}},
         SolverCase{"negative_zero_coefficients", {-0.0, -0.0, -0.0}, AllReals, {}, {}},
         SolverCase{"linear", {0, 2, -4}, Linear, 2.0, {}},
         SolverCase{"linear_negative_zero_root", {0, 5, 0}, Linear, -0.0, {}},
