@@ -20,7 +20,8 @@ namespace {
 constexpr std::size_t KEPT_DIGITS = 768;
 
 // Counts of digits and typed exponents are held within this bound, so that
-// none wraps around: it takes more input than any machine holds to reach it.
+// none wraps around. Reaching it takes 10^18 characters of one number, which
+// are read one at a time without being kept: centuries at any speed of input.
 constexpr std::int64_t EXPONENT_BOUND = 1'000'000'000'000'000;
 
 // Beyond this power of ten every number of at most KEPT_DIGITS + 1 digits is

@@ -313,7 +313,9 @@ Solution solve_scaled(double a, double b, double c, Scaling scaling)
     const double scaled_b = std::ldexp(b, m + k);
     const double scaled_c = std::ldexp(c, k);
 
-    // Each step rounds on its own, in this order, so every build gets the same bits.
+    // Each step rounds on its own, in this order, so every build gets the same
+    // bits: -ffp-contract=off, which every build sets, keeps the compiler from
+    // fusing them.
     const double b_squared = scaled_b * scaled_b;
     const double four_a = 4.0 * scaled_a;
     const double four_a_c = four_a * scaled_c;

@@ -13,6 +13,8 @@ arithmetic (the discriminant) and from mpmath at 600 bits (the roots):
 - the kind is the true sign of D, wherever rounding to doubles cannot flip it;
 - every root lies within the error that the conditioning of the equation
   allows, rounded to doubles: no inf or NaN for a root that is a double;
+  roots so ill-conditioned that this error reaches their own size are not
+  checked;
 - where the equation is well conditioned, every root lies within two ulps of
   the correctly rounded true root, tiny and subnormal coefficients included;
 - every written root is the %g of the correctly rounded true root, wherever
