@@ -10,7 +10,9 @@ int main()
 {
     rovnice::Terminal terminal;
 
+    // Both arrays belong to main for the whole run, used or not.
     rovnice::Equations equations{};
+    // cppcheck-suppress variableScope
     rovnice::Solutions solutions{};
 
     rovnice::read_equations(equations);
