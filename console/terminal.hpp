@@ -60,8 +60,8 @@ struct TerminalOutcome {
 
 // Makes its buffers those of std::cin and std::cout, with std::cin untied,
 // since its buffer does the flushing, and when it goes gives back the ones
-// they replaced, with std::cin tied to std::cout again. On Windows line ends are written as LF alone, as everywhere
-// else.
+// they replaced, with std::cin tied to std::cout again. On Windows line ends
+// are written as LF alone, as everywhere else.
 class Terminal {
   public:
     Terminal();
