@@ -1,7 +1,8 @@
 # Runs the program once on a file of standard input and checks how it ended.
 #
 #   cmake -DPROGRAM=<exe> -DINPUT=<file> -DOUTPUT=<file> [-DEXPECTED=<file>]
-#         [-DEXPECTED_STATUS=<n>] [-DWRAPPER=<command;args>] -P run_program.cmake
+#         [-DEXPECTED_STATUS=<n>] [-DWRAPPER=<command;args>] [-DARGUMENTS=<args>]
+#         -P run_program.cmake
 #
 # Checks that the exit status is EXPECTED_STATUS (0 by default), that nothing was
 # written to standard error, and, when EXPECTED is given, that standard output
@@ -12,7 +13,7 @@ if(NOT DEFINED EXPECTED_STATUS)
 endif()
 
 execute_process(
-  COMMAND ${WRAPPER} ${PROGRAM}
+  COMMAND ${WRAPPER} ${PROGRAM} ${ARGUMENTS}
   INPUT_FILE ${INPUT}
   OUTPUT_FILE ${OUTPUT}
   ERROR_VARIABLE errors
