@@ -61,17 +61,30 @@ def injected(log, call, error):
     return b""
 
 
+def traced(program, folder, calls, injection=None, path=None):
+    """PROGRAM under strace, tracing CALLS, with INJECTION if it is given, on
+    the file at PATH alone if it is given: the command and strace's log."""
+    require_strace()
+    log = os.path.join(folder, "strace.log")
+    command = [STRACE, "-qq", "-o", log, "-e", f"trace={calls}"]
+    if injection:
+        command += ["-e", f"inject={injection}"]
+    if path:
+        command += ["-P", path]
+    return command + [program], log
+
+
 def with_injected(program, typed, folder, call, error, when):
     """Runs PROGRAM on TYPED with ERROR injected into the WHEN-th CALL on its
     input or output file: status, output, and errors, which tell when strace
     injected nothing."""
-    require_strace()
-    log = os.path.join(folder, "strace.log")
+    log = None
 
     def command(input_path, output_path):
+        nonlocal log
         path = input_path if call == "read" else output_path
-        return [STRACE, "-qq", "-o", log, "-e", f"trace={call}", "-e", f"inject={call}:error={error}:when={when}",
-                "-P", path, program]
+        traced_command, log = traced(program, folder, call, f"{call}:error={error}:when={when}", path)
+        return traced_command
     status, output, errors = run_with_files(command, typed, folder)
     return status, output, errors + injected(log, call, error)
 
@@ -211,16 +224,6 @@ def through_pipes(command, typed, input_blocking=True, output_blocking=True, out
     return child.returncode, b"".join(received), errors
 
 
-def traced(program, folder, calls, injection=None):
-    """PROGRAM under strace, tracing CALLS: the command and its log."""
-    require_strace()
-    log = os.path.join(folder, "strace.log")
-    command = [STRACE, "-qq", "-o", log, "-e", f"trace={calls}"]
-    if injection:
-        command += ["-e", f"inject={injection}"]
-    return command + [program], log
-
-
 def non_blocking_empty_input(program, folder):
     """A non-blocking input that is empty when the program reads it: the read
     says to try again, and the program waits until something comes."""
@@ -257,10 +260,8 @@ def long_piped_session(program, folder):
 
 
 def write_calls_of_twenty_passes(program, folder):
-    require_strace()
+    command, log = traced(program, folder, "write,writev,pwrite64,pwritev,pwritev2")
     typed, expected = session(20)
-    log = os.path.join(folder, "strace.log")
-    command = [STRACE, "-qq", "-o", log, "-e", "trace=write,writev,pwrite64,pwritev,pwritev2", program]
     problems = check(*run_with_files(lambda i, o: command, typed, folder), 0, expected)
     with open(log, encoding="utf-8") as report:
         calls = len(re.findall(r"^\w+\(1,", report.read(), re.MULTILINE))
