@@ -77,10 +77,10 @@ SubnormalQuotient subnormal_quotient(double numerator, double denominator, int e
     return {.rounded = rounded, .signed_halves = std::copysign(halves, rounded)};
 }
 
-// The tie of a subnormal quotient rounded to the side that `tie` names.
+// A subnormal quotient that is a tie, rounded to the side that `tie` names.
 double rounded_tie(SubnormalQuotient quotient, Tie tie)
 {
-    if (quotient.signed_halves == 0.0 || tie == Tie::ToEven) {
+    if (tie == Tie::ToEven) {
         return quotient.rounded;
     }
     const double halves = std::fabs(quotient.signed_halves);
@@ -195,7 +195,10 @@ ExactSum two_product(double x, double y)
 
 // The sign (−1, 0 or 1) of a·t² + b·t + c, exactly: its seven exact parts
 // summed into an expansion of non-overlapping parts from the smallest, whose
-// largest non-zero part has the sign of the whole.
+// largest non-zero part has the sign of the whole. The parts are exact where
+// every product and its error stay normal, as they do for the scaled
+// equations whose ties this decides: below the dominance gap their a and c lie
+// near 1 and their roots within about 2^±60 of it.
 int polynomial_sign(double a, double b, double c, double t)
 {
     const ExactSum t_squared = two_product(t, t);

@@ -1,6 +1,6 @@
-"""Runs the program under test so that it never outlives its test: each run is
-a process group of its own, killed whole when the run is left, whether it ended,
-failed or ran out of time."""
+"""Runs the program under test so that it does not outlive its test: each run
+is a process group of its own, killed whole when the run is left, whether it
+ended, failed or ran out of time, or the test was terminated (SIGTERM)."""
 import contextlib
 import os
 import signal
