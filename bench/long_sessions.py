@@ -10,7 +10,8 @@ callgrind), heap allocations (valgrind's memcheck: the one at start-up is the
 standard library's) and peak resident memory (GNU time), and reports them per
 pass, with start-up left out: (X(N) - X(10)) / (N - 10). It also reports the
 peak memory of the two sessions with numbers of 10^8 characters that
-tests/e2e/long_numbers.py types.
+tests/e2e/long_numbers.py types. The peak memory of a session of 1,000,000
+passes, against one of 1,000, tells whether memory grows with the session.
 
 Unless --counted-only is given, it then builds bench/stdio_dialogue.c, the
 same dialogue in plain C stdio, as a yardstick, times both on the same
@@ -25,8 +26,10 @@ Checks, exiting 1 when one fails (all on counted figures):
   and at most 5,000;
 - no heap allocation in any pass;
 - at most 8 MiB of peak memory with either long number;
-- the peak memory at 100,000 passes within 5% of that at 1,000 (by then both
-  64 KiB buffers of the terminal are in use);
+- the peak memory at 1,000,000 passes at most 4 MiB above that at 1,000 (by
+  then both 64 KiB buffers of the terminal are in use): a growth of 4 bytes a
+  pass, while the resident size of one session moves by a few hundred KiB
+  from run to run, and one allocation kept by each pass adds at least 16;
 - the executable imports no allocation function by name (nm); this shows
   that no code of its own calls one directly, while that no pass allocates
   is what memcheck's count shows.
@@ -53,7 +56,8 @@ ROUNDS = 21  # per round each program runs every length once
 MAX_WRITES_PER_PASS = 0.01
 MAX_INSTRUCTIONS_PER_PASS = 5_000
 INSTRUCTION_TOLERANCE = 0.01
-MEMORY_TOLERANCE = 0.05
+MEMORY_GROWTH_PASSES = (1_000, 1_000_000)
+MAX_MEMORY_GROWTH_KIB = 4 * 1024
 PIPE_BYTES = 1 << 20
 YARDSTICK_SOURCE = pathlib.Path(__file__).with_name("stdio_dialogue.c")
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "e2e"))
@@ -143,15 +147,20 @@ COUNTERS = {
 }
 
 
+def counted(name, program, passes):
+    """What the counter NAME counts of PROGRAM in a session of PASSES passes."""
+    _, command, parse = COUNTERS[name]
+    return with_report(lambda report: command(program, report), session(passes), parse)
+
+
 def count(program):
     """Every counter at every length; a counter whose tool is not installed is left out."""
     counts = {}
-    for name, (tool, command, parse) in COUNTERS.items():
+    for name, (tool, _, _) in COUNTERS.items():
         if not shutil.which(tool):
             print(f"{name}: not counted, {tool} is not installed")
             continue
-        counts[name] = {n: with_report(lambda report, c=command: c(program, report), session(n), parse)
-                        for n in LENGTHS}
+        counts[name] = {n: counted(name, program, n) for n in LENGTHS}
     return counts
 
 
@@ -227,8 +236,10 @@ def main():
         if len(set(counts["heap allocations"].values())) != 1:
             failures.append("browse passes allocate heap memory")
     if "peak KiB" in counts:
-        memory = counts["peak KiB"]
-        if abs(memory[100_000] / memory[1_000] - 1) > MEMORY_TOLERANCE:
+        shorter, longer = MEMORY_GROWTH_PASSES
+        peaks = {n: counted("peak KiB", program, n) for n in MEMORY_GROWTH_PASSES}
+        print(f"peak memory at {shorter:,} passes: {peaks[shorter]:,} KiB, at {longer:,}: {peaks[longer]:,} KiB")
+        if peaks[longer] - peaks[shorter] > MAX_MEMORY_GROWTH_KIB:
             failures.append("the peak memory grows with the length of the session")
 
     allocators = own_allocations(program)
