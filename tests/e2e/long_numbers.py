@@ -14,7 +14,6 @@ import re
 import subprocess
 import sys
 import threading
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import processes  # noqa: E402
@@ -50,23 +49,33 @@ def peak_kib(pid):
         return int(re.search(r"^VmHWM:\s+(\d+) kB", status.read(), re.MULTILINE).group(1))
 
 
+def read_all(stream, received, waiting):
+    """Reads STREAM to its end into RECEIVED, setting WAITING once what came
+    so far ends with the last question, or once the stream ends."""
+    while chunk := stream.read1(1 << 16):
+        received.append(chunk)
+        if b"".join(received[-2:]).endswith(LAST_QUESTION):
+            waiting.set()
+    waiting.set()
+
+
 def run(program, coefficients, expected):
     typed = coefficients + b"1 0 1\n1\na\n"
     received = []
+    problems = []
+    waiting = threading.Event()
     with processes.started([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE) as child:
-        reader = threading.Thread(target=lambda: received.extend(iter(lambda: child.stdout.read1(1 << 16), b"")))
+        reader = threading.Thread(target=read_all, args=(child.stdout, received, waiting))
         reader.start()
         child.stdin.write(typed)
         child.stdin.flush()
-        deadline = time.monotonic() + WAIT_SECONDS
-        while not b"".join(received).endswith(LAST_QUESTION) and time.monotonic() < deadline:
-            time.sleep(0.01)
+        if not waiting.wait(WAIT_SECONDS):
+            problems.append(f"the last question did not come within {WAIT_SECONDS} s")
         peak = peak_kib(child.pid)
         child.stdin.write(b"n\n")
         child.stdin.close()
         status = child.wait(timeout=WAIT_SECONDS)
         reader.join()
-    problems = []
     if status != 0:
         problems.append(f"status {status}")
     if peak > PEAK_LIMIT_KIB:

@@ -168,22 +168,35 @@ def first_byte_ff(program, folder):
     return check(*run_with_files(lambda i, o: [program], b"\xff\n" + COMPLETE_INPUT, folder), 0, expected)
 
 
-def drain(fd, received, delay, prompt_shown):
+def drain(fd, received, delay):
     time.sleep(delay)
     while chunk := os.read(fd, 1 << 16):
         received.append(chunk)
-        if len(b"".join(received)) >= len(FIRST_PROMPT):
-            prompt_shown.set()
-    prompt_shown.set()
+
+
+EAGAIN_READ = re.compile(r"^read\(0, .*= -1 EAGAIN", re.MULTILINE)
+
+
+def read_found_nothing(log):
+    """Waits until strace's LOG shows a read of standard input that found
+    nothing there (EAGAIN), after which the program waits for input: whether it
+    came within the time limit."""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        if os.path.exists(log):
+            with open(log, encoding="utf-8") as report:
+                if EAGAIN_READ.search(report.read()):
+                    return True
+        time.sleep(0.01)
+    return False
 
 
 def feed(fd, typed, after, ended):
-    """Writes TYPED to FD, once AFTER is set if it is given, and then keeps FD
-    open until ENDED is set: the program must read what is there without
-    waiting for the end of input."""
+    """Writes TYPED to FD, once AFTER() has returned if it is given, and then
+    keeps FD open until ENDED is set: the program must read what is there
+    without waiting for the end of input."""
     if after is not None:
-        after.wait(WAIT_SECONDS)
-        time.sleep(0.1)  # the program's read, right after its flush, then finds nothing
+        after()
     try:
         with os.fdopen(fd, "wb") as typed_file:
             typed_file.write(typed)
@@ -194,22 +207,19 @@ def feed(fd, typed, after, ended):
         pass  # the program ended before it read everything; its output tells
 
 
-def through_pipes(command, typed, input_blocking=True, output_blocking=True, output_delay=0.0,
-                  after_first_prompt=False):
-    """Runs COMMAND with both ends on pipes, typing only once its first prompt
-    has arrived, and then keeping the input open, where AFTER_FIRST_PROMPT says
-    so: status, output, errors."""
+def through_pipes(command, typed, input_blocking=True, output_blocking=True, output_delay=0.0, after=None):
+    """Runs COMMAND with both ends on pipes, typing only once AFTER() has
+    returned, and then keeping the input open, where AFTER is given: status,
+    output, errors."""
     input_read, input_write = os.pipe()
     output_read, output_write = os.pipe()
     os.set_blocking(input_read, input_blocking)
     os.set_blocking(output_write, output_blocking)
     received = []
-    prompt_shown = threading.Event()
     ended = threading.Event()
-    reader = threading.Thread(target=drain, args=(output_read, received, output_delay, prompt_shown))
+    reader = threading.Thread(target=drain, args=(output_read, received, output_delay))
     reader.start()
-    feeder = threading.Thread(target=feed,
-                              args=(input_write, typed, prompt_shown if after_first_prompt else None, ended))
+    feeder = threading.Thread(target=feed, args=(input_write, typed, after, ended))
     try:
         with processes.started(command, stdin=input_read, stdout=output_write, stderr=subprocess.PIPE) as child:
             os.close(input_read)
@@ -224,27 +234,31 @@ def through_pipes(command, typed, input_blocking=True, output_blocking=True, out
     return child.returncode, b"".join(received), errors
 
 
+def typed_while_waiting(program, folder, injection=None):
+    """PROGRAM on a non-blocking empty input, under strace with INJECTION, typed
+    only once a read has found nothing there: status, output, errors."""
+    command, log = traced(program, folder, "read,poll", injection)
+    return through_pipes(command, COMPLETE_INPUT, input_blocking=False, after=lambda: read_found_nothing(log)), log
+
+
 def non_blocking_empty_input(program, folder):
     """A non-blocking input that is empty when the program reads it: the read
     says to try again, and the program waits until something comes."""
-    command, log = traced(program, folder, "read,poll")
-    problems = check(*through_pipes(command, COMPLETE_INPUT, input_blocking=False, after_first_prompt=True), 0,
-                     COMPLETE_OUTPUT)
+    result, log = typed_while_waiting(program, folder)
+    problems = check(*result, 0, COMPLETE_OUTPUT)
     with open(log, encoding="utf-8") as report:
-        if not re.search(r"^read\(0, .*= -1 EAGAIN", report.read(), re.MULTILINE):
+        if not EAGAIN_READ.search(report.read()):
             problems.append("no read of the input returned EAGAIN")
     return problems
 
 
 def interrupted_wait_for_input(program, folder):
-    command, log = traced(program, folder, "poll", "poll:error=EINTR:when=1")
-    status, output, errors = through_pipes(command, COMPLETE_INPUT, input_blocking=False, after_first_prompt=True)
+    (status, output, errors), log = typed_while_waiting(program, folder, "poll:error=EINTR:when=1")
     return check(status, output, errors + injected(log, "poll", "EINTR"), 0, COMPLETE_OUTPUT)
 
 
 def failing_wait_for_input(program, folder):
-    command, log = traced(program, folder, "poll", "poll:error=ENOMEM:when=1")
-    status, output, errors = through_pipes(command, COMPLETE_INPUT, input_blocking=False, after_first_prompt=True)
+    (status, output, errors), log = typed_while_waiting(program, folder, "poll:error=ENOMEM:when=1")
     return check(status, output, errors, 1, FIRST_PROMPT + b"\n",
                  READ_ERROR + b"Cannot allocate memory\n" + injected(log, "poll", "ENOMEM"))
 
