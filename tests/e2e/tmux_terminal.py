@@ -1,0 +1,114 @@
+"""A person at a real terminal: the program runs in a tmux window of its own,
+keys are sent with send-keys, and the screen is read with capture-pane.
+
+Each window runs a shell line that records the terminal's mode (stty -g)
+before and after the program and the program's exit status, so that a test
+can tell how the run ended and whether the terminal was left as it was found.
+A whole tmux server of its own, on a socket in a scratch folder, is killed when
+the window is left, however the test ends.
+"""
+import contextlib
+import os
+import shlex
+import subprocess
+import tempfile
+import time
+
+WAIT_SECONDS = 10
+WIDTH = 100
+HEIGHT = 60
+
+
+class Timeout(Exception):
+    pass
+
+
+class Window:
+    def __init__(self, folder):
+        self.folder = folder
+        self.socket = os.path.join(folder, "tmux.socket")
+
+    def tmux(self, *arguments, **options):
+        return subprocess.run(["tmux", "-S", self.socket, "-f", "/dev/null", *arguments], check=True,
+                              capture_output=True, timeout=WAIT_SECONDS, **options).stdout
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def keys(self, *keys):
+        """Sends tmux key names (Enter, Left, C-a, ...)."""
+        self.tmux("send-keys", "-t", "main", *keys)
+
+    def type(self, text):
+        """Sends TEXT literally, as typed."""
+        self.tmux("send-keys", "-t", "main", "-l", "--", text)
+
+    def paste(self, data):
+        """Pastes DATA at once, as a terminal's paste does."""
+        buffer = self.path("paste")
+        with open(buffer, "wb") as pasted:
+            pasted.write(data)
+        self.tmux("load-buffer", "-b", "pasted", buffer)
+        self.tmux("paste-buffer", "-d", "-b", "pasted", "-t", "main")
+
+    def screen(self):
+        """The window's lines as the person sees them, trailing blanks and empty lines left out."""
+        lines = self.tmux("capture-pane", "-p", "-J", "-t", "main").decode("utf-8", "replace").split("\n")
+        lines = [line.rstrip() for line in lines]
+        while lines and not lines[-1]:
+            lines.pop()
+        return "\n".join(lines)
+
+    def wait_for(self, predicate, what):
+        """Waits until PREDICATE(screen) holds; raises Timeout naming WHAT with the screen."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while True:
+            shown = self.screen()
+            if predicate(shown):
+                return shown
+            if time.monotonic() > deadline:
+                raise Timeout(f"waited {WAIT_SECONDS} s for {what}; the screen shows:\n{shown}")
+            time.sleep(0.02)
+
+    def wait_for_end(self, ending):
+        """Waits until the screen ends with ENDING (the cursor's line included)."""
+        return self.wait_for(lambda shown: shown.endswith(ending.rstrip()), repr(ending))
+
+    def ended(self):
+        return os.path.exists(self.path("done"))
+
+    def status(self):
+        """The program's exit status, once it has ended."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not self.ended():
+            if time.monotonic() > deadline:
+                raise Timeout(f"the program did not end within {WAIT_SECONDS} s; the screen shows:\n{self.screen()}")
+            time.sleep(0.02)
+        with open(self.path("status"), encoding="ascii") as status:
+            return int(status.read())
+
+    def modes(self):
+        """The terminal's mode before the program and after it, as stty -g wrote them."""
+        self.status()
+        with open(self.path("mode.before"), encoding="ascii") as before, \
+                open(self.path("mode.after"), encoding="ascii") as after:
+            return before.read(), after.read()
+
+
+@contextlib.contextmanager
+def window(command_line):
+    """A tmux window that runs the shell line COMMAND_LINE (whose standard
+    input and output are the terminal unless it redirects them)."""
+    with tempfile.TemporaryDirectory() as folder:
+        shown = Window(folder)
+        script = (f"stty -g >{shlex.quote(shown.path('mode.before'))}; {command_line}; "
+                  f"echo $? >{shlex.quote(shown.path('status'))}; "
+                  f"stty -g >{shlex.quote(shown.path('mode.after'))}; "
+                  f": >{shlex.quote(shown.path('done'))}; exec sleep 600")
+        shown.tmux("new-session", "-d", "-s", "main", "-x", str(WIDTH), "-y", str(HEIGHT),
+                   "env", "TERM=screen", "sh", "-c", script)
+        try:
+            yield shown
+        finally:
+            with contextlib.suppress(subprocess.SubprocessError, OSError):
+                shown.tmux("kill-server")
