@@ -26,6 +26,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# pkg-config looks for the target's libraries (libedit) alone, which Debian's
+# multiarch packages (libedit-dev:<arch>) would bring.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${ROVNICE_CROSS_TRIPLE}/pkgconfig:/usr/share/pkgconfig)
+
 find_program(ROVNICE_QEMU_PROGRAM ${ROVNICE_QEMU})
 if(ROVNICE_QEMU_PROGRAM)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${ROVNICE_QEMU_PROGRAM} -L ${ROVNICE_CROSS_SYSROOT})

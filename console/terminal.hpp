@@ -3,9 +3,13 @@
 // place of the buffers of std::cin and std::cout while it lives.
 #pragma once
 
+#include "line_editor.hpp"
+
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <streambuf>
+#include <string_view>
 
 namespace rovnice {
 
@@ -19,6 +23,11 @@ class TerminalOutput final : public std::streambuf {
 
     // Whether a write has failed.
     [[nodiscard]] bool failed() const { return failed_; }
+
+    // Writes all but the last `most` characters of the unfinished last line,
+    // and gives those instead, for a line editor to draw as its prompt; they
+    // stay valid until the next output. Nothing where a write fails.
+    [[nodiscard]] std::optional<std::string_view> hand_over_prompt(std::size_t most);
 
   protected:
     int_type overflow(int_type character) override;
@@ -35,10 +44,14 @@ class TerminalOutput final : public std::streambuf {
 // screen whenever the program waits, while answers already typed or piped are
 // taken without a write in between. A refill whose flush fails ends the input;
 // so does a read error, which is remembered. A descriptor left non-blocking is
-// waited on.
+// waited on. With a line editor, each refill is a line the person edited,
+// its prompt being the output's unfinished last line.
 class TerminalInput final : public std::streambuf {
   public:
     explicit TerminalInput(TerminalOutput& output) : output_(output) {}
+
+    // Reads every line from here on through `editor`.
+    void edit_lines_with(LineEditor& editor) { editor_ = &editor; }
 
     // The error number of a read that failed, or 0.
     [[nodiscard]] int read_error() const { return read_error_; }
@@ -48,6 +61,7 @@ class TerminalInput final : public std::streambuf {
 
   private:
     TerminalOutput& output_;
+    LineEditor* editor_ = nullptr;
     std::array<char, TERMINAL_BUFFER_SIZE> buffer_{};
     int read_error_ = 0;
 };
@@ -60,8 +74,10 @@ struct TerminalOutcome {
 
 // Makes its buffers those of std::cin and std::cout, with std::cin untied,
 // since its buffer does the flushing, and when it goes gives back the ones
-// they replaced, with std::cin tied to std::cout again. On Windows line ends
-// are written as LF alone, as everywhere else.
+// they replaced, with std::cin tied to std::cout again. Where both standard
+// input and output are terminals, and the program was built with libedit,
+// lines are edited. On Windows line ends are written as LF alone, as
+// everywhere else.
 class Terminal {
   public:
     Terminal();
@@ -77,6 +93,7 @@ class Terminal {
   private:
     TerminalOutput output_;
     TerminalInput input_{output_};
+    std::optional<LineEditor> editor_;
     std::streambuf* replaced_input_;
     std::streambuf* replaced_output_;
 };

@@ -3,23 +3,31 @@
 always showed, keys edit the line where both standard input and output are the
 terminal, and nothing else changes where only one of them is.
 
-    line_editing.py PROGRAM [--write-screen FILE]
+    line_editing.py PROGRAM [--without-line-editing] [--no-memory-limit]
+    line_editing.py PROGRAM --write-screen FILE
 
---write-screen keeps the plainly typed session's screen in FILE instead of
-comparing it with tests/e2e/fixtures/complete_run.screen.
+--without-line-editing, for a program built without libedit, leaves out the
+cases of the keys that only a line editor has; --no-memory-limit, for a
+sanitizer's build, does not hold the long line's peak memory against its
+limit. --write-screen keeps the
+plainly typed session's screen in FILE instead of comparing it with
+tests/e2e/fixtures/complete_run.screen.
 """
+import functools
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tmux_terminal  # noqa: E402
 from sessions import HEADING, RETRY  # noqa: E402
 
+LINE_LIMIT = 4095
+PEAK_LIMIT_KIB = 8 * 1024
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
 SCREEN_FIXTURE = os.path.join(FIXTURES, "complete_run.screen")
 FIRST_EQUATION = ["1", "-3", "2"]
@@ -50,10 +58,10 @@ def at_prompt(terminal, prompt):
 
 
 def command_line(program, redirections=""):
-    return f"{shlex.quote(program)} {redirections}"
+    return f"{shlex.quote(program)} {redirections}".rstrip()
 
 
-def plain_session(program, write_screen):
+def plain_session(program, write_screen=None):
     """The whole fixture typed line by line, each when the program waits."""
     with tmux_terminal.window(command_line(program)) as terminal:
         at_prompt(terminal, "a= ")
@@ -69,20 +77,201 @@ def plain_session(program, write_screen):
     return problems
 
 
+def edited_lines(program):
+    """Left, Ctrl-A and Up edit the line; what is accepted is what is read."""
+    with tmux_terminal.window(command_line(program)) as terminal:
+        at_prompt(terminal, "a= ")
+        typed_plainly(terminal, ["1"])
+        terminal.type("5")
+        terminal.keys("Left")
+        terminal.type("4")
+        terminal.wait_for(lambda shown: shown.endswith("b= 45"), "b= 45")
+        terminal.keys("Enter")
+        at_prompt(terminal, "c= ")
+        terminal.type("2")
+        terminal.keys("C-a")
+        terminal.type("1")
+        terminal.wait_for(lambda shown: shown.endswith("c= 12"), "c= 12")
+        terminal.keys("Enter")
+        at_prompt(terminal, "Rovnice c.2:\na= ")
+        terminal.keys("Up")  # the line typed before: 12
+        terminal.wait_for(lambda shown: shown.endswith("Rovnice c.2:\na= 12"), "a= 12 brought back by Up")
+        terminal.keys("Enter")
+        at_prompt(terminal, "b= ")
+        typed_plainly(terminal, ["0", "1", "1", "a", "a", "2", "n", "n"])
+        status = terminal.status()
+        shown = terminal.screen()
+    problems = [] if status == 0 else [f"status {status}"]
+    for line in ("Rovnice c. 1: 1x^2+45x+12=0", "Rovnice c. 2: 12x^2+0x+1=0"):
+        if line not in shown.split("\n"):
+            problems.append(f"no line {line!r} on the screen:\n{shown}")
+    return problems
+
+
+# Lines typed before Ctrl-D, which then comes at each kind of prompt.
+TYPED_BEFORE_END = {
+    "a= ": [],
+    "b= ": ["1"],
+    "a= after a bad line": ["x"],
+    "i= ": FIRST_EQUATION + SECOND_EQUATION,
+    ANSWER_PROMPT: FIRST_EQUATION + SECOND_EQUATION + ["1"],
+    LAST_PROMPT: FIRST_EQUATION + SECOND_EQUATION + ["1", "a"],
+}
+
+
+def end_of_input_at_every_prompt(program):
+    """Ctrl-D on an empty line ends the dialogue where it is, with status 0,
+    the prompt's line finished and the terminal in the mode it had."""
+    problems = []
+    for prompt, typed in TYPED_BEFORE_END.items():
+        with tmux_terminal.window(command_line(program)) as terminal:
+            at_prompt(terminal, "a= ")
+            typed_plainly(terminal, typed)
+            before = terminal.screen()
+            terminal.keys("C-d")
+            status = terminal.status()
+            shown = terminal.screen()
+            before_mode, after_mode = terminal.modes()
+        if status != 0 or shown != before or before_mode != after_mode:
+            problems.append(f"Ctrl-D at {prompt!r}: status {status}, mode kept: {before_mode == after_mode}, "
+                            f"screen:\n{shown}")
+    return problems
+
+
+def interrupted(program):
+    """Ctrl-C ends the run as the shell's 130, the terminal in its own mode again."""
+    with tmux_terminal.window(command_line(program)) as terminal:
+        at_prompt(terminal, "a= ")
+        typed_plainly(terminal, ["1"])
+        terminal.type("5")
+        terminal.wait_for(lambda shown: shown.endswith("b= 5"), "b= 5")
+        terminal.keys("C-c")
+        status = terminal.status()
+        before_mode, after_mode = terminal.modes()
+    problems = [] if status == 130 else [f"status {status}, expected 130"]
+    if before_mode != after_mode:
+        problems.append(f"the terminal's mode was {before_mode.strip()}, is {after_mode.strip()}")
+    return problems
+
+
+def read_error(program):
+    """A read of the terminal that fails ends the run with status 1 and the
+    error on standard error, the terminal in its own mode again."""
+    if not shutil.which("strace"):
+        return None  # skipped: strace injects the error
+    traced = f"strace -qq -o /dev/null -P \"$(tty)\" -e trace=read -e inject=read:error=EIO:when=1 " + \
+        command_line(program)
+    with tmux_terminal.window(traced) as terminal:
+        status = terminal.status()
+        shown = terminal.screen()
+        before_mode, after_mode = terminal.modes()
+    problems = [] if status == 1 else [f"status {status}, expected 1"]
+    if not shown.endswith("a=\nrovnice: standardni vstup nelze cist: Input/output error"):
+        problems.append(f"the screen shows:\n{shown}")
+    if before_mode != after_mode:
+        problems.append(f"the terminal's mode was {before_mode.strip()}, is {after_mode.strip()}")
+    return problems
+
+
+def peak_kib_of_child(terminal):
+    """The peak resident memory of the program that the window's shell runs."""
+    shell = terminal.tmux("display-message", "-p", "-t", "main", "#{pane_pid}").decode().strip()
+    with open(f"/proc/{shell}/task/{shell}/children", encoding="ascii") as children:
+        child = children.read().split()[0]
+    with open(f"/proc/{child}/status", encoding="ascii") as status:
+        return int(re.search(r"^VmHWM:\s+(\d+) kB", status.read(), re.MULTILINE).group(1))
+
+
+def long_pasted_line(program, memory_limit=True):
+    """A pasted line of 1 MiB keeps its first LINE_LIMIT characters and drops
+    the rest, in bounded memory: a number far beyond the largest double,
+    refused like text."""
+    with tmux_terminal.window(command_line(program)) as terminal:
+        at_prompt(terminal, "a= ")
+        terminal.paste(b"1" * (1 << 20))
+        terminal.keys("Enter")
+        at_prompt(terminal, RETRY.decode().rstrip("\n").rstrip() + "\na=")
+        shown = terminal.screen()
+        peak = peak_kib_of_child(terminal)
+        terminal.keys("C-d")
+        status = terminal.status()
+    problems = [] if status == 0 else [f"status {status}"]
+    line = shown.split("a= ", 1)[-1].split("\nNespravny", 1)[0]
+    ones = len(line.replace("\n", ""))
+    if ones != LINE_LIMIT:
+        problems.append(f"{ones} characters of the pasted line shown, not {LINE_LIMIT}")
+    if memory_limit and peak > PEAK_LIMIT_KIB:
+        problems.append(f"peak memory {peak} KiB, more than {PEAK_LIMIT_KIB}")
+    return problems
+
+
+def output_not_a_terminal(program):
+    """Input from the terminal, output to a file: no line editor, so the keys
+    arrive as the terminal's own mode gives them, Left as its escape sequence."""
+    with tempfile.TemporaryDirectory() as folder:
+        written = os.path.join(folder, "output")
+        keys = ["1", "Enter", "5", "Left", "4", "Enter", "2", "Enter", "C-d"]
+        with tmux_terminal.window(command_line(program, f"> {shlex.quote(written)}")) as terminal:
+            terminal.wait_for(lambda shown: shown == "", "an empty screen")
+            for key in keys:
+                terminal.keys(key)
+            status = terminal.status()
+        with open(written, "rb") as output:
+            got = output.read()
+    # The same bytes through a pipe: the line ends with the arrow's ESC [ D.
+    expected = subprocess.run([program], input=b"1\n5\x1b[D4\n2\n", capture_output=True, check=True).stdout
+    problems = [] if status == 0 else [f"status {status}"]
+    if got != expected:
+        problems.append(f"output {got!r}, expected {expected!r}")
+    return problems
+
+
+def input_not_a_terminal(program):
+    """Input from a file, output to the terminal: no line editor, the screen
+    shows the dialogue's output and nothing else."""
+    session = os.path.join(FIXTURES, "complete_run")
+    with tmux_terminal.window(command_line(program, f"< {shlex.quote(session + '.in')}")) as terminal:
+        status = terminal.status()
+        shown = terminal.screen()
+    with open(session + ".out", encoding="ascii") as expected:
+        wanted = "\n".join(line.rstrip() for line in expected.read().split("\n")).rstrip("\n")
+    problems = [] if status == 0 else [f"status {status}"]
+    if shown != wanted:
+        problems.append(f"the screen differs from {session}.out:\n{shown}")
+    return problems
+
+
+CASES = [plain_session, end_of_input_at_every_prompt, interrupted, read_error, output_not_a_terminal,
+         input_not_a_terminal]
+LINE_EDITOR_CASES = [edited_lines, long_pasted_line]
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
-    write_screen = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--write-screen" else None
-    failed = 0
-    cases = [lambda: plain_session(program, write_screen)]
+    options = sys.argv[2:]
+    if options[:1] == ["--write-screen"]:
+        return 1 if plain_session(program, options[1]) else 0
+    cases = CASES if "--without-line-editing" in options else CASES + LINE_EDITOR_CASES
+    if "--no-memory-limit" in options:
+        cases = [functools.partial(case, memory_limit=False) if case is long_pasted_line else case
+                 for case in cases]
+    failed = skipped = 0
     for case in cases:
+        name = getattr(case, "func", case).__name__
         try:
-            problems = case()
+            problems = case(program)
         except tmux_terminal.Timeout as timeout:
             problems = [str(timeout)]
+        if problems is None:
+            print(f"skipped {name}: strace is not installed")
+            skipped += 1
+            continue
         for problem in problems:
-            print(f"FAILED: {problem}")
+            print(f"FAILED {name}: {problem}")
+        if not problems:
+            print(f"passed {name}")
         failed += bool(problems)
-    print(f"{len(cases) - failed} passed, {failed} failed")
+    print(f"{len(cases) - failed - skipped} passed, {failed} failed, {skipped} skipped")
     return 1 if failed else 0
 
 

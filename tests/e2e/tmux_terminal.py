@@ -101,7 +101,9 @@ def window(command_line):
     input and output are the terminal unless it redirects them)."""
     with tempfile.TemporaryDirectory() as folder:
         shown = Window(folder)
-        script = (f"stty -g >{shlex.quote(shown.path('mode.before'))}; {command_line}; "
+        # The shell outlives a Ctrl-C, which the terminal sends to its whole
+        # process group, as an interactive shell does; the program takes it.
+        script = (f"trap : INT; stty -g >{shlex.quote(shown.path('mode.before'))}; {command_line}; "
                   f"echo $? >{shlex.quote(shown.path('status'))}; "
                   f"stty -g >{shlex.quote(shown.path('mode.after'))}; "
                   f": >{shlex.quote(shown.path('done'))}; exec sleep 600")

@@ -1,0 +1,184 @@
+// Line editing by libedit: its emacs keys, the lines typed in this run for Up
+// and Down, and its signal handlers, which give the terminal its own mode back
+// before Ctrl-C or Ctrl-Z takes its usual course and redraw the line after fg.
+#include "line_editor.hpp"
+
+#include "descriptors.hpp"
+
+#include <histedit.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+namespace rovnice {
+namespace {
+
+constexpr unsigned char ESCAPE = 0x1b;
+constexpr unsigned char DELETE = 0x7f;
+
+// Bytes stand for themselves: the editor sees each typed byte as one
+// character, whatever the locale, and gives back the same bytes.
+wchar_t widened(char byte)
+{
+    return static_cast<wchar_t>(static_cast<unsigned char>(byte));
+}
+
+char narrowed(wchar_t character)
+{
+    return static_cast<char>(static_cast<unsigned char>(character));
+}
+
+std::size_t length_of(const LineInfoW& line)
+{
+    return static_cast<std::size_t>(line.lastchar - line.buffer);
+}
+
+} // namespace
+
+bool LineEditor::available()
+{
+    return isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
+}
+
+// libedit's interface is variadic.
+// NOLINTBEGIN(cppcoreguidelines-pro-type-vararg)
+LineEditor::LineEditor() : editor_(el_init("rovnice", stdin, stdout, stderr)), history_(history_winit())
+{
+    if (editor_ == nullptr || history_ == nullptr) {
+        return;
+    }
+    HistEventW event{};
+    history_w(history_, &event, H_SETSIZE, HISTORY_SIZE);
+    history_w(history_, &event, H_SETUNIQUE, 1);
+    el_wset(editor_, EL_CLIENTDATA, this);
+    el_wset(editor_, EL_EDITOR, L"emacs");
+    el_wset(editor_, EL_SIGNAL, 1);
+    el_wset(editor_, EL_PROMPT, &LineEditor::prompt_of);
+    el_wset(editor_, EL_GETCFN, &LineEditor::read_character);
+
+    el_wset(editor_, EL_HIST, history_w, history_);
+    // Ctrl-D on an empty line ends the input without a mark on the screen,
+    // as at a terminal without line editing; elsewhere it deletes.
+    el_wset(editor_, EL_ADDFN, L"rovnice-end-or-delete", L"End the input, or delete the next character",
+            &LineEditor::end_or_delete);
+    el_wset(editor_, EL_BIND, L"^D", L"rovnice-end-or-delete", nullptr);
+}
+
+LineEditor::~LineEditor()
+{
+    if (editor_ != nullptr) {
+        el_end(editor_);
+    }
+    if (history_ != nullptr) {
+        history_wend(history_);
+    }
+}
+
+long LineEditor::read_line(std::string_view prompt, std::span<char> line)
+{
+    if (editor_ == nullptr || history_ == nullptr) {
+        errno = ENOMEM; // libedit could not start
+        return -1;
+    }
+    const std::string_view drawn = prompt.substr(0, PROMPT_LIMIT);
+    std::transform(drawn.begin(), drawn.end(), prompt_.begin(), widened);
+    prompt_[drawn.size()] = L'\0';
+    key_state_ = KeyState::Plain;
+
+    int count = 0;
+    const wchar_t* const typed = el_wgets(editor_, &count);
+    if (typed == nullptr || count <= 0) {
+        // libedit restores the terminal's mode after the failed read: the
+        // error is the read's.
+        if (count < 0 && read_error_ != 0) {
+            errno = read_error_;
+        }
+        return count < 0 ? -1 : 0;
+    }
+    const std::span<const wchar_t> accepted(typed, std::min(static_cast<std::size_t>(count), line.size()));
+    std::transform(accepted.begin(), accepted.end(), line.begin(), narrowed);
+
+    // The line without its LF, for Up and Down.
+    const std::span<const wchar_t> kept = accepted.first(accepted.size() - (accepted.back() == L'\n' ? 1 : 0));
+    if (!kept.empty() && kept.size() <= LINE_LIMIT) {
+        std::array<wchar_t, LINE_LIMIT + 1> remembered{};
+        std::copy(kept.begin(), kept.end(), remembered.begin());
+        HistEventW event{};
+        history_w(history_, &event, H_ENTER, remembered.data());
+    }
+    return static_cast<long>(accepted.size());
+}
+// NOLINTEND(cppcoreguidelines-pro-type-vararg)
+
+unsigned char LineEditor::end_or_delete(editline* editor, int /*key*/)
+{
+    const LineInfoW& line = *el_wline(editor);
+    if (line.buffer == line.lastchar) {
+        return CC_EOF;
+    }
+    if (line.cursor == line.lastchar) {
+        return CC_ERROR;
+    }
+    el_cursor(editor, 1);
+    el_deletestr(editor, 1);
+    return CC_REFRESH;
+}
+
+wchar_t* LineEditor::prompt_of(editline* editor)
+{
+    void* data = nullptr;
+    el_wget(editor, EL_CLIENTDATA, &data); // NOLINT(cppcoreguidelines-pro-type-vararg)
+    return static_cast<LineEditor*>(data)->prompt_.data();
+}
+
+int LineEditor::read_character(editline* editor, wchar_t* character)
+{
+    void* data = nullptr;
+    el_wget(editor, EL_CLIENTDATA, &data); // NOLINT(cppcoreguidelines-pro-type-vararg)
+    LineEditor& self = *static_cast<LineEditor*>(data);
+    while (true) {
+        char byte = 0;
+        const long count = read_input_until_interrupted(&byte, 1);
+        if (count < 0 && errno == EINTR) {
+            // After Ctrl-Z and fg, libedit's handler has given the terminal
+            // its own mode back: editing goes on in libedit's, and the prompt
+            // and the line are drawn again. So after a resize.
+            el_wset(editor, EL_PREP_TERM, 1); // NOLINT(cppcoreguidelines-pro-type-vararg)
+            el_wset(editor, EL_REFRESH);      // NOLINT(cppcoreguidelines-pro-type-vararg)
+            continue;
+        }
+        if (count <= 0) {
+            self.read_error_ = count < 0 ? errno : 0;
+            return count < 0 ? -1 : 0;
+        }
+        if (!self.dropped(static_cast<unsigned char>(byte))) {
+            *character = widened(byte);
+            return 1;
+        }
+    }
+}
+
+bool LineEditor::dropped(unsigned char byte)
+{
+    // A key other than a character arrives as ESC, then '[' or 'O', then
+    // parameters and a final byte from '@' to '~'; ESC and one other byte is
+    // a key with Alt (Meta).
+    const KeyState state = key_state_;
+    switch (state) {
+    case KeyState::Plain:
+        key_state_ = byte == ESCAPE ? KeyState::Escape : KeyState::Plain;
+        break;
+    case KeyState::Escape:
+        key_state_ = (byte == '[' || byte == 'O') ? KeyState::Sequence : KeyState::Plain;
+        break;
+    case KeyState::Sequence:
+        key_state_ = (byte >= '@' && byte <= '~') ? KeyState::Plain : KeyState::Sequence;
+        break;
+    }
+    const bool printable = byte >= ' ' && byte != DELETE;
+    return state == KeyState::Plain && printable && length_of(*el_wline(editor_)) >= LINE_LIMIT;
+}
+
+} // namespace rovnice

@@ -1,0 +1,63 @@
+// Line editing at a terminal, by libedit: where standard input and output are
+// both terminals, each line is read with the keys of an interactive shell,
+// the dialogue's prompt drawn as the editor's own.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+// libedit's editor and history, which only its implementation uses.
+struct editline;
+struct historyW;
+
+namespace rovnice {
+
+// A line holds at most this many characters, as a terminal without line
+// editing allows; further characters typed or pasted are dropped until Enter.
+inline constexpr std::size_t LINE_LIMIT = 4095;
+// The longest prompt drawn by the editor; what comes before it on its line is
+// written as it is.
+inline constexpr std::size_t PROMPT_LIMIT = 255;
+// The lines kept for Up and Down, in memory only.
+inline constexpr int HISTORY_SIZE = 100;
+
+class LineEditor {
+  public:
+    // Whether lines are edited: the program was built with libedit, and
+    // standard input and standard output are both terminals.
+    [[nodiscard]] static bool available();
+
+    // Only where available().
+    LineEditor();
+    ~LineEditor();
+    LineEditor(const LineEditor&) = delete;
+    LineEditor& operator=(const LineEditor&) = delete;
+    LineEditor(LineEditor&&) = delete;
+    LineEditor& operator=(LineEditor&&) = delete;
+
+    // Draws `prompt` (at most PROMPT_LIMIT characters), lets the person edit
+    // a line and puts the line they accepted, with its LF, into `line`: the
+    // count, 0 at the end of input, or a negative number on an error, with
+    // errno telling which. The terminal is in its own mode again on return.
+    [[nodiscard]] long read_line(std::string_view prompt, std::span<char> line);
+
+  private:
+    // Where a key's bytes stand: printable characters are dropped from a
+    // full line, the bytes of an escape sequence (an arrow key) never.
+    enum class KeyState { Plain, Escape, Sequence };
+
+    static unsigned char end_or_delete(editline* editor, int key);
+    static wchar_t* prompt_of(editline* editor);
+    static int read_character(editline* editor, wchar_t* character);
+    [[nodiscard]] bool dropped(unsigned char byte);
+
+    editline* editor_ = nullptr;
+    historyW* history_ = nullptr;
+    std::array<wchar_t, PROMPT_LIMIT + 1> prompt_{};
+    KeyState key_state_ = KeyState::Plain;
+    int read_error_ = 0; // the error number of the read that failed, or 0
+};
+
+} // namespace rovnice
