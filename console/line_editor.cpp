@@ -18,16 +18,22 @@ namespace {
 constexpr unsigned char ESCAPE = 0x1b;
 constexpr unsigned char DELETE = 0x7f;
 
-// Bytes stand for themselves: the editor sees each typed byte as one
-// character, whatever the locale, and gives back the same bytes.
+// Each typed byte is one character to the editor, whatever the locale, and
+// the editor gives back the same bytes. ASCII stands for itself; a byte
+// outside it stands as a character beyond the editor's key map, which it
+// inserts as it is (a byte from 0x80 up would otherwise be Alt with a key).
+constexpr wchar_t OUTSIDE_ASCII = 0xdc00;
+
 wchar_t widened(char byte)
 {
-    return static_cast<wchar_t>(static_cast<unsigned char>(byte));
+    const auto value = static_cast<unsigned char>(byte);
+    return value < 0x80 ? static_cast<wchar_t>(value) : static_cast<wchar_t>(OUTSIDE_ASCII + value);
 }
 
 char narrowed(wchar_t character)
 {
-    return static_cast<char>(static_cast<unsigned char>(character));
+    const bool outside_ascii = character >= OUTSIDE_ASCII + 0x80 && character <= OUTSIDE_ASCII + 0xff;
+    return static_cast<char>(static_cast<unsigned char>(outside_ascii ? character - OUTSIDE_ASCII : character));
 }
 
 std::size_t length_of(const LineInfoW& line)
@@ -88,7 +94,15 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
     key_state_ = KeyState::Plain;
 
     int count = 0;
-    const wchar_t* const typed = el_wgets(editor_, &count);
+    const wchar_t* typed = el_wgets(editor_, &count);
+    // A signal ended the editing (Ctrl-Z, then fg, or a resize): it starts
+    // again with the line as it was, which draws the prompt and the line
+    // anew and gives libedit's handlers back for the next Ctrl-Z.
+    while (typed == nullptr && interrupted_) {
+        interrupted_ = false;
+        el_wpush(editor_, interrupted_line_.data());
+        typed = el_wgets(editor_, &count);
+    }
     if (typed == nullptr || count <= 0) {
         // libedit restores the terminal's mode after the failed read: the
         // error is the read's.
@@ -138,16 +152,14 @@ int LineEditor::read_character(editline* editor, wchar_t* character)
     void* data = nullptr;
     el_wget(editor, EL_CLIENTDATA, &data); // NOLINT(cppcoreguidelines-pro-type-vararg)
     LineEditor& self = *static_cast<LineEditor*>(data);
+    self.keep_within_limit();
     while (true) {
         char byte = 0;
         const long count = read_input_until_interrupted(&byte, 1);
         if (count < 0 && errno == EINTR) {
-            // After Ctrl-Z and fg, libedit's handler has given the terminal
-            // its own mode back: editing goes on in libedit's, and the prompt
-            // and the line are drawn again. So after a resize.
-            el_wset(editor, EL_PREP_TERM, 1); // NOLINT(cppcoreguidelines-pro-type-vararg)
-            el_wset(editor, EL_REFRESH);      // NOLINT(cppcoreguidelines-pro-type-vararg)
-            continue;
+            self.keep_interrupted_line();
+            errno = EINTR;
+            return -1;
         }
         if (count <= 0) {
             self.read_error_ = count < 0 ? errno : 0;
@@ -160,11 +172,40 @@ int LineEditor::read_character(editline* editor, wchar_t* character)
     }
 }
 
+void LineEditor::keep_within_limit()
+{
+    // What one key adds beyond the limit (a yank, a quoted character) goes
+    // before the next key is read, so that the line, and what is killed from
+    // it and yanked again, stays within twice the limit.
+    const LineInfoW& line = *el_wline(editor_);
+    const std::size_t length = length_of(line);
+    if (length <= LINE_LIMIT) {
+        return;
+    }
+    const auto cursor = static_cast<std::size_t>(line.cursor - line.buffer);
+    el_cursor(editor_, static_cast<int>(length - cursor));
+    el_deletestr(editor_, static_cast<int>(length - LINE_LIMIT));
+    el_cursor(editor_, -static_cast<int>(LINE_LIMIT - std::min(cursor, LINE_LIMIT)));
+}
+
+void LineEditor::keep_interrupted_line()
+{
+    // The line's characters, then as many Ctrl-B (back one character) as put
+    // the cursor where it was, typed again when the editing starts anew.
+    constexpr wchar_t BACK = 0x02;
+    const LineInfoW& line = *el_wline(editor_);
+    const std::size_t length = std::min(length_of(line), LINE_LIMIT);
+    const auto cursor = std::min(static_cast<std::size_t>(line.cursor - line.buffer), length);
+    auto* const end = std::copy_n(line.buffer, length, interrupted_line_.begin());
+    *std::fill_n(end, length - cursor, BACK) = L'\0';
+    interrupted_ = true;
+}
+
 bool LineEditor::dropped(unsigned char byte)
 {
     // A key other than a character arrives as ESC, then '[' or 'O', then
     // parameters and a final byte from '@' to '~'; ESC and one other byte is
-    // a key with Alt (Meta).
+    // a key with Alt (Meta). A full line takes no more printable characters.
     const KeyState state = key_state_;
     switch (state) {
     case KeyState::Plain:
@@ -172,6 +213,10 @@ bool LineEditor::dropped(unsigned char byte)
         break;
     case KeyState::Escape:
         key_state_ = (byte == '[' || byte == 'O') ? KeyState::Sequence : KeyState::Plain;
+        // Alt with a digit would repeat the next key up to a million times.
+        if (byte >= '0' && byte <= '9') {
+            return true;
+        }
         break;
     case KeyState::Sequence:
         key_state_ = (byte >= '@' && byte <= '~') ? KeyState::Plain : KeyState::Sequence;

@@ -15,7 +15,8 @@ struct historyW;
 namespace rovnice {
 
 // A line holds at most this many characters, as a terminal without line
-// editing allows; further characters typed or pasted are dropped until Enter.
+// editing allows; further characters typed or pasted are dropped until Enter,
+// and what a single key adds beyond it goes before the next key.
 inline constexpr std::size_t LINE_LIMIT = 4095;
 // The longest prompt drawn by the editor; what comes before it on its line is
 // written as it is.
@@ -52,12 +53,18 @@ class LineEditor {
     static wchar_t* prompt_of(editline* editor);
     static int read_character(editline* editor, wchar_t* character);
     [[nodiscard]] bool dropped(unsigned char byte);
+    void keep_within_limit();
+    void keep_interrupted_line();
 
     editline* editor_ = nullptr;
     historyW* history_ = nullptr;
     std::array<wchar_t, PROMPT_LIMIT + 1> prompt_{};
     KeyState key_state_ = KeyState::Plain;
     int read_error_ = 0; // the error number of the read that failed, or 0
+    // The keys that give back the line being edited, and its cursor, when a
+    // signal interrupted the editing.
+    std::array<wchar_t, 2 * LINE_LIMIT + 1> interrupted_line_{};
+    bool interrupted_ = false;
 };
 
 } // namespace rovnice

@@ -108,6 +108,21 @@ def edited_lines(program):
     return problems
 
 
+def bytes_outside_ascii(program):
+    """A typed byte outside ASCII reaches the dialogue as it is, as without
+    line editing: 1č reads 1, and the next prompt fails on the rest."""
+    with tmux_terminal.window(command_line(program)) as terminal:
+        at_prompt(terminal, "a= ")
+        terminal.type("1\u010d")
+        terminal.wait_for(lambda shown: shown.startswith(HEADING.decode() + "a= 1") and shown.count("\n") == 2,
+                          "the echo of 1 and a character outside ASCII")
+        terminal.keys("Enter")
+        at_prompt(terminal, "b= " + RETRY.decode().rstrip() + "\nb=")
+        terminal.keys("C-d")
+        status = terminal.status()
+    return [] if status == 0 else [f"status {status}"]
+
+
 # Lines typed before Ctrl-D, which then comes at each kind of prompt.
 TYPED_BEFORE_END = {
     "a= ": [],
@@ -171,6 +186,38 @@ def read_error(program):
     if before_mode != after_mode:
         problems.append(f"the terminal's mode was {before_mode.strip()}, is {after_mode.strip()}")
     return problems
+
+
+def stopped_and_continued(program):
+    """Ctrl-Z stops the program at a shell with job control; after fg the
+    prompt and the line are drawn again, the cursor where it was, each time."""
+    with tmux_terminal.shell_window() as terminal:
+        at_prompt(terminal, "$ ")
+        terminal.type(shlex.quote(program))
+        terminal.keys("Enter")
+        at_prompt(terminal, "a= ")
+        typed_plainly(terminal, ["1"])
+        for key, line in (("5", "b= 5"), ("6", "b= 56")):
+            terminal.type(key)
+            terminal.wait_for(lambda shown, l=line: shown.endswith(l), line)
+            if key == "6":
+                terminal.keys("Left")
+            terminal.keys("C-z")
+            at_prompt(terminal, "$ ")
+            terminal.type("fg")
+            terminal.keys("Enter")
+            terminal.wait_for(lambda shown, l=line: shown.endswith("fg\n" + shlex.quote(program) + "\n" + l),
+                              f"{line} drawn again after fg")
+        terminal.type("7")
+        terminal.wait_for(lambda shown: shown.endswith("b= 576"), "b= 576")
+        terminal.keys("Enter")
+        at_prompt(terminal, "c= ")
+        typed_plainly(terminal, ["2", "1", "0", "1", "1", "n", "n"])
+        at_prompt(terminal, "$ ")
+        shown = terminal.screen()
+    if "Rovnice c. 1: 1x^2+576x+2=0" not in shown.split("\n"):
+        return [f"no line 'Rovnice c. 1: 1x^2+576x+2=0' on the screen:\n{shown}"]
+    return []
 
 
 def peak_kib_of_child(terminal):
@@ -241,9 +288,9 @@ def input_not_a_terminal(program):
     return problems
 
 
-CASES = [plain_session, end_of_input_at_every_prompt, interrupted, read_error, output_not_a_terminal,
-         input_not_a_terminal]
-LINE_EDITOR_CASES = [edited_lines, long_pasted_line]
+CASES = [plain_session, bytes_outside_ascii, end_of_input_at_every_prompt, interrupted, read_error,
+         output_not_a_terminal, input_not_a_terminal]
+LINE_EDITOR_CASES = [edited_lines, stopped_and_continued, long_pasted_line]
 
 
 def main():

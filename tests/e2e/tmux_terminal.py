@@ -96,6 +96,21 @@ class Window:
 
 
 @contextlib.contextmanager
+def shell_window():
+    """A tmux window with an interactive shell of its own, which has job
+    control (Ctrl-Z, fg), its prompt "$ "."""
+    with tempfile.TemporaryDirectory() as folder:
+        shown = Window(folder)
+        shown.tmux("new-session", "-d", "-s", "main", "-x", str(WIDTH), "-y", str(HEIGHT),
+                   "env", "TERM=screen", "PS1=$ ", "ENV=", "sh", "-i")
+        try:
+            yield shown
+        finally:
+            with contextlib.suppress(subprocess.SubprocessError, OSError):
+                shown.tmux("kill-server")
+
+
+@contextlib.contextmanager
 def window(command_line):
     """A tmux window that runs the shell line COMMAND_LINE (whose standard
     input and output are the terminal unless it redirects them)."""
