@@ -252,6 +252,25 @@ def long_pasted_line(program, memory_limit=True):
     return problems
 
 
+def quoted_characters_past_the_limit(program):
+    """Ctrl-V then a control character inserts it even into a full line; what
+    it adds goes before the next key, so the line read is the full line: its
+    number is refused once, and no rest of the line is refused after it."""
+    with tmux_terminal.window(command_line(program)) as terminal:
+        at_prompt(terminal, "a= ")
+        terminal.paste(b"1" * LINE_LIMIT + b"\x16\x01" * 1000)
+        terminal.keys("Enter")
+        at_prompt(terminal, RETRY.decode().rstrip() + "\na=")
+        shown = terminal.screen()
+        terminal.keys("C-d")
+        status = terminal.status()
+    problems = [] if status == 0 else [f"status {status}"]
+    refused = shown.count(RETRY.decode().rstrip())
+    if refused != 1:
+        problems.append(f"{refused} lines refused, not 1:\n{shown[-600:]}")
+    return problems
+
+
 def output_not_a_terminal(program):
     """Input from the terminal, output to a file: no line editor, so the keys
     arrive as the terminal's own mode gives them, Left as its escape sequence."""
@@ -290,7 +309,7 @@ def input_not_a_terminal(program):
 
 CASES = [plain_session, bytes_outside_ascii, end_of_input_at_every_prompt, interrupted, read_error,
          output_not_a_terminal, input_not_a_terminal]
-LINE_EDITOR_CASES = [edited_lines, stopped_and_continued, long_pasted_line]
+LINE_EDITOR_CASES = [edited_lines, stopped_and_continued, long_pasted_line, quoted_characters_past_the_limit]
 
 
 def main():
