@@ -26,11 +26,13 @@ int main()
     }
 
     // The end of input ends the dialogue well; a read error, or output that
-    // was not all written, is a failure.
+    // was not all written, is a failure, told in a line on standard error.
     const rovnice::TerminalOutcome outcome = terminal.finish();
     if (outcome.read_error != 0) {
         std::cerr << "rovnice: standardni vstup nelze cist: " << std::strerror(outcome.read_error) << '\n';
-        return EXIT_FAILURE;
     }
-    return outcome.written ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (outcome.write_error != 0) {
+        std::cerr << "rovnice: standardni vystup nelze zapsat: " << std::strerror(outcome.write_error) << '\n';
+    }
+    return outcome.read_error == 0 && outcome.write_error == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -17,17 +17,21 @@
 namespace rovnice {
 namespace {
 
-// Writes all the bytes; false when the output can no longer be written.
-bool write_all(std::span<const char> bytes)
+// Writes all the bytes: 0, or the error number of the write that failed (EIO
+// where the system wrote nothing without saying why).
+int write_all(std::span<const char> bytes)
 {
     while (!bytes.empty()) {
         const long count = write_output(bytes.data(), bytes.size());
-        if (count <= 0) {
-            return false;
+        if (count < 0) {
+            return errno;
+        }
+        if (count == 0) {
+            return EIO;
         }
         bytes = bytes.subspan(static_cast<std::size_t>(count));
     }
-    return true;
+    return 0;
 }
 
 } // namespace
@@ -54,9 +58,8 @@ std::optional<std::string_view> TerminalOutput::hand_over_prompt(std::size_t mos
     const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
     const std::size_t line_start = pending.rfind('\n') + 1; // 0 where there is no line end
     const std::size_t written = pending.size() - std::min(most, pending.size() - line_start);
-    failed_ = failed_ || !write_all(pending.substr(0, written));
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-    if (failed_) {
+    flush_bytes(pending.substr(0, written));
+    if (write_error_ != 0) {
         return std::nullopt;
     }
     return pending.substr(written);
@@ -64,10 +67,18 @@ std::optional<std::string_view> TerminalOutput::hand_over_prompt(std::size_t mos
 
 int TerminalOutput::sync()
 {
-    failed_ = failed_ || !write_all({pbase(), pptr()});
-    // What could not be written is dropped: the output has failed for good.
+    flush_bytes({pbase(), static_cast<std::size_t>(pptr() - pbase())});
+    return write_error_ != 0 ? -1 : 0;
+}
+
+void TerminalOutput::flush_bytes(std::string_view bytes)
+{
+    // Once a write has failed, the output has failed for good: its error is
+    // kept, and what comes after it is dropped.
+    if (write_error_ == 0) {
+        write_error_ = write_all(bytes);
+    }
     setp(buffer_.data(), buffer_.data() + buffer_.size());
-    return failed_ ? -1 : 0;
 }
 
 TerminalInput::int_type TerminalInput::underflow()
@@ -118,7 +129,7 @@ Terminal::~Terminal()
 TerminalOutcome Terminal::finish()
 {
     std::cout.flush();
-    return {.written = !output_.failed(), .read_error = input_.read_error()};
+    return {.read_error = input_.read_error(), .write_error = output_.write_error()};
 }
 
 } // namespace rovnice

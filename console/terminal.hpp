@@ -16,13 +16,13 @@ namespace rovnice {
 inline constexpr std::size_t TERMINAL_BUFFER_SIZE = 65536;
 
 // Writes everything or fails. A failed write drops what is in the buffer and
-// is remembered; the stream that writes here fails from then on.
+// its error is remembered; the stream that writes here fails from then on.
 class TerminalOutput final : public std::streambuf {
   public:
     TerminalOutput();
 
-    // Whether a write has failed.
-    [[nodiscard]] bool failed() const { return failed_; }
+    // The error number of the write that failed, or 0.
+    [[nodiscard]] int write_error() const { return write_error_; }
 
     // Writes all but the last `most` characters of the unfinished last line,
     // and gives those instead, for a line editor to draw as its prompt; they
@@ -34,8 +34,11 @@ class TerminalOutput final : public std::streambuf {
     int sync() override;
 
   private:
+    // Writes `bytes`, which the buffer holds, and empties the buffer.
+    void flush_bytes(std::string_view bytes);
+
     std::array<char, TERMINAL_BUFFER_SIZE> buffer_{};
-    bool failed_ = false;
+    int write_error_ = 0;
 };
 
 // This is where standard output is flushed: the input buffer refills only once
@@ -68,8 +71,8 @@ class TerminalInput final : public std::streambuf {
 
 // How the terminal's run ended.
 struct TerminalOutcome {
-    bool written = true; // everything meant for standard output was written
     int read_error = 0;  // the error number of a failed read of standard input, or 0
+    int write_error = 0; // the error number of a failed write of standard output, or 0
 };
 
 // Makes its buffers those of std::cin and std::cout, with std::cin untied,

@@ -18,8 +18,8 @@ TEST(Terminal, ReplacesTheStreamsBuffersWhileItLives)
         EXPECT_NE(output, std::cout.rdbuf());
         EXPECT_EQ(nullptr, std::cin.tie());
         const TerminalOutcome outcome = terminal.finish();
-        EXPECT_TRUE(outcome.written);
         EXPECT_EQ(0, outcome.read_error);
+        EXPECT_EQ(0, outcome.write_error);
     }
     EXPECT_EQ(input, std::cin.rdbuf());
     EXPECT_EQ(output, std::cout.rdbuf());

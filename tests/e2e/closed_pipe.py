@@ -17,10 +17,11 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import processes  # noqa: E402
-from sessions import HEADING, session  # noqa: E402
+from sessions import HEADING, WRITE_ERROR, session  # noqa: E402
 
 PASSES = 20000
 WAIT_SECONDS = 20
+BROKEN_PIPE = WRITE_ERROR + b"Broken pipe\n"
 
 
 def run(program, typed_file, ignore_sigpipe):
@@ -64,7 +65,7 @@ def reader_leaves_before_end_of_input(program):
         except subprocess.TimeoutExpired:
             sys.exit(f"still running after {WAIT_SECONDS} s with its input ended")
         status = child.returncode
-    if status != 1 or errors:
+    if status != 1 or errors != BROKEN_PIPE:
         sys.exit(f"input ended after the reader went away: status {status}, expected 1, standard error {errors!r}")
 
 
@@ -73,11 +74,12 @@ def main():
     program = sys.argv[1]
     with tempfile.TemporaryFile() as session_file:
         session_file.write(session(PASSES)[0])
-        expected = {False: -signal.SIGPIPE, True: 1}
-        for ignore_sigpipe, status in expected.items():
+        # Killed by SIGPIPE, or, with it ignored, status 1 and the error.
+        expected = {False: (-signal.SIGPIPE, b""), True: (1, BROKEN_PIPE)}
+        for ignore_sigpipe, (status, error) in expected.items():
             session_file.seek(0)
             returncode, errors = run(program, session_file, ignore_sigpipe)
-            if returncode != status or errors:
+            if returncode != status or errors != error:
                 sys.exit(f"SIGPIPE ignored: {ignore_sigpipe}: status {returncode}, expected {status}, "
                          f"standard error {errors!r}")
     reader_leaves_before_end_of_input(program)

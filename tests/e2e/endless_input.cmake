@@ -1,5 +1,5 @@
 # Endless bad input while the output cannot be written must end the program
-# with status 1 and nothing on standard error, not loop for ever:
+# with status 1 and the write's error on standard error, not loop for ever:
 #
 #   yes x | PROGRAM > /dev/full
 #
@@ -17,6 +17,6 @@ list(GET statuses -1 status)
 if(NOT status STREQUAL "1")
   message(FATAL_ERROR "exit status ${status}, expected 1")
 endif()
-if(NOT errors STREQUAL "")
-  message(FATAL_ERROR "standard error was not empty:\n${errors}")
+if(NOT errors MATCHES "^rovnice: standardni vystup nelze zapsat: [^\n]+\n$")
+  message(FATAL_ERROR "standard error was not the write's error:\n${errors}")
 endif()

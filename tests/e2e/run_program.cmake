@@ -1,12 +1,12 @@
 # Runs the program once on a file of standard input and checks how it ended.
 #
 #   cmake -DPROGRAM=<exe> -DINPUT=<file> -DOUTPUT=<file> [-DEXPECTED=<file>]
-#         [-DEXPECTED_STATUS=<n>] [-DWRAPPER=<command;args>] [-DARGUMENTS=<args>]
-#         -P run_program.cmake
+#         [-DEXPECTED_STATUS=<n>] [-DEXPECTED_ERRORS=<regex>] [-DWRAPPER=<command;args>]
+#         [-DARGUMENTS=<args>] -P run_program.cmake
 #
-# Checks that the exit status is EXPECTED_STATUS (0 by default), that nothing was
-# written to standard error, and, when EXPECTED is given, that standard output
-# (kept in OUTPUT) matches it byte for byte.
+# Checks that the exit status is EXPECTED_STATUS (0 by default), that standard
+# error matches EXPECTED_ERRORS whole (empty by default), and, when EXPECTED is
+# given, that standard output (kept in OUTPUT) matches it byte for byte.
 
 if(NOT DEFINED EXPECTED_STATUS)
   set(EXPECTED_STATUS 0)
@@ -22,7 +22,11 @@ execute_process(
 if(NOT status STREQUAL EXPECTED_STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${EXPECTED_STATUS}")
 endif()
-if(NOT errors STREQUAL "")
+if(DEFINED EXPECTED_ERRORS)
+  if(NOT errors MATCHES "^${EXPECTED_ERRORS}$")
+    message(FATAL_ERROR "standard error was not ${EXPECTED_ERRORS}:\n${errors}")
+  endif()
+elseif(NOT errors STREQUAL "")
   message(FATAL_ERROR "standard error was not empty:\n${errors}")
 endif()
 if(DEFINED EXPECTED)

@@ -7,6 +7,9 @@ and answers no.
 
 RETRY = b"Nespravny vstup (neni to cislo). Zkus to znovu. \n"
 HEADING = b"Zadej 2 rovnic ve tvaru ax^2+bx+c=0 :\nRovnice c.1:\n"
+# The line on standard error that a failed read or write ends with, before the error's text.
+READ_ERROR = b"rovnice: standardni vstup nelze cist: "
+WRITE_ERROR = b"rovnice: standardni vystup nelze zapsat: "
 ENTRY = b"1\n-3\n2\n1\n0\n1\n"
 ENTRY_OUTPUT = HEADING + b"a= b= c= Rovnice c.2:\na= b= c= "
 PASS = b"2\na\na\n"

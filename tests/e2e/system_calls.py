@@ -22,13 +22,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import processes  # noqa: E402
-from sessions import HEADING, RETRY, passes_for, session  # noqa: E402
+from sessions import HEADING, READ_ERROR, RETRY, WRITE_ERROR, passes_for, session  # noqa: E402
 
 WAIT_SECONDS = 20
 COMPLETE_INPUT, COMPLETE_OUTPUT = session(2)
 FIRST_PROMPT = HEADING + b"a= "
 STRACE = shutil.which("strace")
-READ_ERROR = b"rovnice: standardni vstup nelze cist: "
 
 
 class Skip(Exception):
@@ -116,11 +115,18 @@ def interrupted_first_write(program, folder):
     return check(*with_injected(program, COMPLETE_INPUT, folder, "write", "EINTR", 1), 0, COMPLETE_OUTPUT)
 
 
+def first_write_fails(program, folder):
+    """The first prompt cannot be written: nothing after it is written either,
+    and the run ends with status 1 and the error."""
+    status, output, errors = with_injected(program, COMPLETE_INPUT, folder, "write", "EIO", 1)
+    return check(status, output, errors, 1, b"", WRITE_ERROR + b"Input/output error\n")
+
+
 def write_error_after_a_full_buffer(program, folder):
     typed, expected = session(passes_for(200_000))
     # The first write is the first prompt, the second the first full buffer.
     status, output, errors = with_injected(program, typed, folder, "write", "EIO", 3)
-    problems = check(status, output, errors, 1)
+    problems = check(status, output, errors, 1, None, WRITE_ERROR + b"Input/output error\n")
     if not 64 * 1024 <= len(output) < len(expected):
         problems.append(f"{len(output)} bytes written before the error")
     return problems
@@ -139,7 +145,7 @@ def partial_write_then_failing_final_flush(program, folder):
     limit = 1024
     typed, expected = session(20)
     status, output, errors = run_with_files(lambda i, o: [program], typed, folder, ignoring_file_size_signal(limit))
-    problems = check(status, output, errors, 1)
+    problems = check(status, output, errors, 1, None, WRITE_ERROR + b"File too large\n")
     if output != expected[:limit]:
         problems.append(f"{len(output)} bytes written, not the first {limit} of the transcript")
     return problems
@@ -288,6 +294,7 @@ CASES = [
     interrupted_first_read,
     read_error,
     interrupted_first_write,
+    first_write_fails,
     write_error_after_a_full_buffer,
     partial_write_then_failing_final_flush,
     directory_as_input,
