@@ -174,8 +174,9 @@ def read_error(program):
     error on standard error, the terminal in its own mode again."""
     if not shutil.which("strace"):
         return None  # skipped: strace injects the error
-    traced = f"strace -qq -o /dev/null -P \"$(tty)\" -e trace=read -e inject=read:error=EIO:when=1 " + \
-        command_line(program)
+    # LeakSanitizer cannot run under strace's ptrace; the other cases check leaks.
+    traced = ("ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -P \"$(tty)\" -e trace=read "
+              "-e inject=read:error=EIO:when=1 " + command_line(program))
     with tmux_terminal.window(traced) as terminal:
         status = terminal.status()
         shown = terminal.screen()
