@@ -9,6 +9,13 @@ set(ROVNICE_SANITIZERS "" CACHE STRING "Sanitizers to build with, for example ad
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 
+# The WebAssembly build (wasm32-wasi), for the web page.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "wasm32")
+  set(ROVNICE_WEBASSEMBLY TRUE)
+else()
+  set(ROVNICE_WEBASSEMBLY FALSE)
+endif()
+
 add_library(rovnice_options INTERFACE)
 target_compile_features(rovnice_options INTERFACE cxx_std_20)
 
@@ -52,8 +59,11 @@ endif()
 # The hardening that Debian builds its packages with: position-independent
 # executables, stack protection, checked buffer functions (which need the
 # optimiser) and a read-only relocation table bound at start-up, each where
-# the toolchain takes it: Apple's linker has no -z options.
-if(NOT WIN32)
+# the toolchain takes it: Apple's linker has no -z options. WebAssembly has
+# none of them: wasi-libc has no stack protector's guard (a check with a
+# small program passes, the program itself does not link), wasm-ld ignores
+# -pie and only warns about -z.
+if(NOT WIN32 AND NOT ROVNICE_WEBASSEMBLY)
   include(CheckPIESupported)
   check_pie_supported()
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -1,0 +1,131 @@
+// One run of rovnice.wasm: WASI from @bjorn3/browser_wasi_shim, and standard
+// input that waits for what is typed. The program reads its input with a
+// blocking fd_read; where nothing has been typed yet, Asyncify (the program is
+// transformed by binaryen's wasm-opt --asyncify, with fd_read as the import
+// that waits) unwinds it out of that call, and once something comes, rewinds
+// it into the call again. Nothing here needs a page: the tests run it under
+// Node.js too.
+import { ConsoleStdout, Fd, WASI, WASIProcExit, wasi } from "@bjorn3/browser_wasi_shim";
+
+// Asyncify's states, as asyncify_get_state gives them.
+const UNWINDING = 1;
+const REWINDING = 2;
+// The page of memory that holds the unwound call stack: two pointers, then the stack.
+const PAGE_SIZE = 65536;
+// The status of a run ended by Ctrl-C, as a shell reports it.
+export const INTERRUPTED_STATUS = 130;
+
+// Standard input: bytes given to it wait in a queue until the program reads them.
+export class Input extends Fd {
+  constructor() {
+    super();
+    this.queued = [];
+    this.ended = false;
+    this.interrupted = false;
+    this.wake = null;
+  }
+
+  // Bytes for the program to read (a Uint8Array).
+  give(bytes) {
+    if (bytes.length > 0) {
+      this.queued.push(bytes);
+      this.woken();
+    }
+  }
+
+  // The end of input: once what is queued has been read, a read gives 0 bytes.
+  end() {
+    this.ended = true;
+    this.woken();
+  }
+
+  // Ends the run where it waits (Ctrl-C).
+  interrupt() {
+    this.interrupted = true;
+    this.woken();
+  }
+
+  woken() {
+    const wake = this.wake;
+    this.wake = null;
+    wake?.();
+  }
+
+  ready() {
+    return this.queued.length > 0 || this.ended || this.interrupted;
+  }
+
+  whenReady() {
+    return this.ready() ? Promise.resolve() : new Promise((resolve) => (this.wake = resolve));
+  }
+
+  fd_read(size) {
+    const data = new Uint8Array(Math.min(size, this.queued.reduce((total, bytes) => total + bytes.length, 0)));
+    let filled = 0;
+    while (filled < data.length) {
+      const first = this.queued[0];
+      const taken = Math.min(first.length, data.length - filled);
+      data.set(first.subarray(0, taken), filled);
+      filled += taken;
+      if (taken === first.length) {
+        this.queued.shift();
+      } else {
+        this.queued[0] = first.subarray(taken);
+      }
+    }
+    return { ret: wasi.ERRNO_SUCCESS, data };
+  }
+
+  fd_fdstat_get() {
+    return { ret: wasi.ERRNO_SUCCESS, fdstat: new wasi.Fdstat(wasi.FILETYPE_CHARACTER_DEVICE, 0) };
+  }
+}
+
+// Runs the compiled program (a WebAssembly.Module) once: `input` is its
+// standard input, `write(bytes)` takes what it writes to standard output and
+// `writeError(bytes)` what it writes to standard error. Resolves to its exit
+// status, INTERRUPTED_STATUS where `input` was interrupted.
+export async function run(module, input, write, writeError) {
+  const system = new WASI(["rovnice"], [], [input, new ConsoleStdout(write), new ConsoleStdout(writeError)]);
+  let exports = null;
+  let stackPage = 0;
+  const read = system.wasiImport.fd_read;
+  const waitingRead = (fd, iovs, iovsLength, readCount) => {
+    if (exports.asyncify_get_state() === REWINDING) {
+      exports.asyncify_stop_rewind();
+    } else if (fd === 0 && !input.ready()) {
+      const pointers = new Uint32Array(exports.memory.buffer, stackPage, 2);
+      pointers[0] = stackPage + 8;
+      pointers[1] = stackPage + PAGE_SIZE;
+      exports.asyncify_start_unwind(stackPage);
+      return 0;
+    }
+    return read(fd, iovs, iovsLength, readCount);
+  };
+  const instance = await WebAssembly.instantiate(module, {
+    wasi_snapshot_preview1: { ...system.wasiImport, fd_read: waitingRead },
+  });
+  exports = instance.exports;
+  system.inst = instance;
+  // A page past the end of the heap, which the C library's allocator never hands out.
+  stackPage = exports.memory.grow(1) * PAGE_SIZE;
+  try {
+    for (;;) {
+      exports._start();
+      if (exports.asyncify_get_state() !== UNWINDING) {
+        return 0;
+      }
+      exports.asyncify_stop_unwind();
+      await input.whenReady();
+      if (input.interrupted) {
+        return INTERRUPTED_STATUS;
+      }
+      exports.asyncify_start_rewind(stackPage);
+    }
+  } catch (error) {
+    if (error instanceof WASIProcExit) {
+      return error.code;
+    }
+    throw error;
+  }
+}
