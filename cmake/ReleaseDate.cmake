@@ -4,8 +4,8 @@
 # manual page's date all come from here, so that two builds of one source
 # give the same bytes, with no git needed.
 #
-# Sets ROVNICE_RELEASE_EPOCH (seconds since 1970, UTC), ROVNICE_RELEASE_DATE
-# (YYYY-MM-DD, UTC) and ROVNICE_RELEASE_TIME (YYYY-MM-DD HH:MM:SS, UTC).
+# Sets ROVNICE_RELEASE_EPOCH (seconds since 1970, UTC) and ROVNICE_RELEASE_DATE
+# (YYYY-MM-DD, UTC).
 
 # Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
 function(rovnice_days_since_epoch year month day result)
@@ -56,7 +56,6 @@ endif()
 # string(TIMESTAMP) formats the time that SOURCE_DATE_EPOCH gives, where it is set.
 set(ENV{SOURCE_DATE_EPOCH} ${ROVNICE_RELEASE_EPOCH})
 string(TIMESTAMP ROVNICE_RELEASE_DATE "%Y-%m-%d" UTC)
-string(TIMESTAMP ROVNICE_RELEASE_TIME "%Y-%m-%d %H:%M:%S" UTC)
 if(NOT epoch_from_environment)
   unset(ENV{SOURCE_DATE_EPOCH})
 endif()
