@@ -20,8 +20,8 @@ namespace {
 constexpr std::size_t KEPT_DIGITS = 768;
 
 // Counts of digits and typed exponents are held within this bound, so that
-// none wraps around. Reaching it takes 10^18 characters of one number, which
-// are read one at a time without being kept: centuries at any speed of input.
+// none wraps around. Reaching it takes 10^15 characters of one number, which
+// are read one at a time without being kept: days of input even at a few GB/s.
 constexpr std::int64_t EXPONENT_BOUND = 1'000'000'000'000'000;
 
 // Beyond this power of ten every number of at most KEPT_DIGITS + 1 digits is

@@ -7,9 +7,11 @@
 namespace rovnice {
 namespace {
 
-// At most this much of a bad line is discarded per attempt: a longer line
-// gives one message for each 256 characters or part of them, before the next
-// line is read.
+// At most this much of a bad line is discarded per attempt, and the next
+// attempt reads on from there: a longer line that never starts a number gives
+// one message for each 256 characters or part of them, before the next line
+// is read, and a number that starts right after the discarded part is taken
+// (256 times x, then 5, reads 5 after one message).
 constexpr std::streamsize DISCARD_LIMIT = 256;
 
 } // namespace

@@ -9,7 +9,8 @@ namespace {
 
 TEST(ReadEquations, WritesHeadingAndPromptsAndStoresCoefficientsInOrder)
 {
-    const RedirectedStreams streams("1\n-3\n2\n0 0\n0\n");
+    // Six distinct values, none of them the zero the array starts with.
+    const RedirectedStreams streams("1\n-3\n2\n4 -5\n6\n");
     Equations equations{};
 
     read_equations(equations);
@@ -21,9 +22,9 @@ TEST(ReadEquations, WritesHeadingAndPromptsAndStoresCoefficientsInOrder)
     EXPECT_EQ(1.0, equations[0].a);
     EXPECT_EQ(-3.0, equations[0].b);
     EXPECT_EQ(2.0, equations[0].c);
-    EXPECT_EQ(0.0, equations[1].a);
-    EXPECT_EQ(0.0, equations[1].b);
-    EXPECT_EQ(0.0, equations[1].c);
+    EXPECT_EQ(4.0, equations[1].a);
+    EXPECT_EQ(-5.0, equations[1].b);
+    EXPECT_EQ(6.0, equations[1].c);
 }
 
 TEST(ReadEquations, StopsAtTheEndOfInput)

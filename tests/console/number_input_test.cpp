@@ -259,6 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"negative_exponent_too_long_for_any_integer", "1e-" + std::string(100, '9') + "\n", 0.0, "\n"},
         BoundaryCase{"zero_with_a_long_exponent", "-0e" + std::string(100, '9') + "\n", -0.0, "\n"},
         BoundaryCase{"long_run_of_zeros_after_the_point", "0." + std::string(5000, '0') + "1e5010\n", 1e9, "\n"},
+        // More zeros than any million-sized bound on the counts would hold.
+        BoundaryCase{"over_a_million_zeros_after_the_point", "0." + std::string(1'000'005, '0') + "1e999999\n", 1e-7,
+                     "\n"},
         BoundaryCase{"exponent_without_digits", "1e\n", {}, "\n"},
         BoundaryCase{"exponent_sign_without_digits", "1e+x", {}, "x"}, BoundaryCase{"sign_alone", "- 3", {}, " 3"},
         BoundaryCase{"point_alone", ".\n", {}, "\n"}, BoundaryCase{"sign_and_point", "+.e5", {}, "e5"},

@@ -72,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "a= " + RETRY_MESSAGE + "a=", "\n"},
         PromptCase{"bad_line_of_257_characters_gives_two_messages", std::string(257, 'x') + "\n9\n", 9.0,
                    "a= " + RETRY_MESSAGE + "a=" + RETRY_MESSAGE + "a=", "\n"},
+        // What follows the discarded 256 characters is read as any input is:
+        // a number there is taken, without waiting for the next line.
+        PromptCase{"number_after_256_bad_characters_is_read", std::string(256, 'x') + "5\n", 5.0,
+                   "a= " + RETRY_MESSAGE + "a=", "\n"},
         PromptCase{"number_at_the_end_of_input", "5", 5.0, "a= ", ""},
         PromptCase{"end_of_input", "", 0.0, "a= ", "", true},
         PromptCase{"end_of_input_after_blank_lines", " \n\n", 0.0, "a= ", "", true},
