@@ -3,9 +3,11 @@
 //
 // How an equation with a ≠ 0 is solved:
 // - Coefficients that are inf or NaN take the formula as it stands.
-// - Where b² outweighs 4ac beyond a double's precision (c = 0 included), the
-//   roots are −b/a and −c/b, rounded as the true roots round; b² is never
-//   formed.
+// - Where b² outweighs 4ac more than 2^110 times (c = 0 included), the roots
+//   are −b/a and −c/b, rounded as the true roots round; b² is not formed.
+//   Below that, down to about 2^55 times, the scaled formula below takes
+//   them: its √D rounds to |b'|, so its quotients are the same, with the
+//   formula's own bits, which can be one unit off the true root's rounding.
 // - Otherwise x = 2^m·y and a multiplication by 2^k bring a and c near 1, so
 //   the scaled equation's 4a'c' is near 4 and b'² far from overflow.
 //   Its discriminant, computed in the usual steps, classifies the equation.
@@ -143,8 +145,8 @@ Solution ordered_roots(double b, double sum_root, double product_root)
     return {.x1 = product_root, .x2 = sum_root, .kind = SolutionKind::TwoRealRoots};
 }
 
-// b² outweighs 4ac beyond the precision of a double (c = 0 included): the
-// roots are −b/a and −c/b. Where ac > 0, √D < |b|, so the true small root is
+// b² outweighs 4ac more than 2^110 times (c = 0 included): the roots are
+// −b/a and −c/b. Where ac > 0, √D < |b|, so the true small root is
 // larger in size than c/b and the large one smaller than b/a; where ac < 0
 // the other way round; where c = 0 both quotients are exact.
 Solution dominant_b_roots(double a, double b, double c)
@@ -162,7 +164,9 @@ Solution dominant_b_roots(double a, double b, double c)
 
 // x + y and x · y exactly, as the rounded result and its error, without a
 // fused multiply-add: the sum wherever it does not overflow, the product
-// wherever neither it nor its error leaves the normal range.
+// wherever neither it nor its error leaves the normal range and the split
+// does not overflow (|x| and |y| below about 2^996: two_product(2^1000,
+// 2^−1000) gives a NaN error).
 struct ExactSum {
     double value;
     double error;
