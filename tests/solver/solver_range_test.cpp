@@ -142,6 +142,48 @@ INSTANTIATE_TEST_SUITE_P(
                    -0x0.000000000052bp-1022,
                    -0x1.db6db6db6db6ep-914,
                    0},
+        // Subnormal roots near ties whose midpoints have many bits and whose b
+        // is not a power of two, so that the exact polynomial at the midpoint
+        // needs every error term of its products; in one the midpoint is the
+        // root itself. The truth: mpmath at 4000 bits, each rounding then
+        // checked by the exact sign of the polynomial at the two midpoints
+        // around it.
+        SolverCase{"many_bit_tie_b_small",
+                   {-0x1p1009, 0x1.ea7b55e9c1678p-14, 0x0.0000000000061p-1022},
+                   TwoRealRoots,
+                   -0x0.00000000ca82dp-1022,
+                   0x0.f53daaf5ab369p-1022,
+                   0},
+        SolverCase{"many_bit_tie_b_zero",
+                   {-0x1p1010, 0, 0x0.000fee2e2a051p-1022},
+                   TwoRealRoots,
+                   -0x0.ff714988b14b7p-1022,
+                   0x0.ff714988b14b7p-1022,
+                   0},
+        SolverCase{"many_bit_tie_midpoint_is_a_root",
+                   {0x1p1023, 0x1.efc76ae01ddf6p-1, -0x1.081c4a8ff1105p-1022},
+                   TwoRealRoots,
+                   0x0.840e2547f8882p-1022,
+                   -0x1p-1022,
+                   0},
+        SolverCase{"many_bit_tie_a_not_a_power_of_two",
+                   {-0x1.4p1023, -0x1.c38674108b60ep-3, 0x1.6c728dfe58765p-1022},
+                   TwoRealRoots,
+                   -0x0.ccccccccccccdp-1022,
+                   0x0.b63946ff2c3b2p-1022,
+                   0},
+        SolverCase{"many_bit_tie_b_zero_small_c",
+                   {-0x1p981, 0, 0x0.000000000072bp-1022},
+                   TwoRealRoots,
+                   -0x0.f252752022d11p-1022,
+                   0x0.f252752022d11p-1022,
+                   0},
+        SolverCase{"many_bit_tie_same_signs",
+                   {0x1p1005, 0x1.e3d1807d4ac3ap-18, 0x0.000005cbdeb25p-1022},
+                   TwoRealRoots,
+                   -0x0.0cf66bfe39751p-1022,
+                   -0x0.e4f254406beccp-1022,
+                   0},
         // Gap 1024: the scaled b'² = 2^1024 would overflow, so −c/b and −b/a
         // must give the roots. It fails where the dominance gap is 1024 or more.
         SolverCase{"b_squared_beyond_the_range_at_gap_1024", {1, 0x1p512, 1}, TwoRealRoots, -0x1p-512, -0x1p512, 0},
