@@ -106,9 +106,22 @@ def interrupted_first_read(program, folder):
     return check(*with_injected(program, COMPLETE_INPUT, folder, "read", "EINTR", 1), 0, COMPLETE_OUTPUT)
 
 
+def interrupted_first_read_of_a_short_input(program, folder):
+    """The end of input comes after an interrupted read: the read that finds it
+    returns 0 while errno still holds EINTR, and that 0 is the end."""
+    status, output, errors = with_injected(program, b"1\n", folder, "read", "EINTR", 1)
+    return check(status, output, errors, 0, FIRST_PROMPT + b"b= \n")
+
+
 def read_error(program, folder):
     status, output, errors = with_injected(program, COMPLETE_INPUT, folder, "read", "EIO", 1)
     return check(status, output, errors, 1, FIRST_PROMPT + b"\n", READ_ERROR + b"Input/output error\n")
+
+
+def first_write_not_permitted(program, folder):
+    """An error numbered below EINTR (EPERM) is an error, not retried."""
+    status, output, errors = with_injected(program, COMPLETE_INPUT, folder, "write", "EPERM", 1)
+    return check(status, output, errors, 1, b"", WRITE_ERROR + b"Operation not permitted\n")
 
 
 def interrupted_first_write(program, folder):
@@ -197,26 +210,27 @@ def read_found_nothing(log):
     return False
 
 
-def feed(fd, typed, after, ended):
-    """Writes TYPED to FD, once AFTER() has returned if it is given, and then
-    keeps FD open until ENDED is set: the program must read what is there
-    without waiting for the end of input."""
+def feed(fd, typed, after, ended, keep_open):
+    """Writes TYPED to FD, once AFTER() has returned if it is given, and then,
+    where KEEP_OPEN says so, keeps FD open until ENDED is set: the program must
+    read what is there without waiting for the end of input."""
     if after is not None:
         after()
     try:
         with os.fdopen(fd, "wb") as typed_file:
             typed_file.write(typed)
             typed_file.flush()
-            if after is not None:
+            if keep_open:
                 ended.wait(WAIT_SECONDS)
     except BrokenPipeError:
         pass  # the program ended before it read everything; its output tells
 
 
-def through_pipes(command, typed, input_blocking=True, output_blocking=True, output_delay=0.0, after=None):
+def through_pipes(command, typed, input_blocking=True, output_blocking=True, output_delay=0.0, after=None,
+                  keep_open=True):
     """Runs COMMAND with both ends on pipes, typing only once AFTER() has
-    returned, and then keeping the input open, where AFTER is given: status,
-    output, errors."""
+    returned, and then keeping the input open unless KEEP_OPEN is false, where
+    AFTER is given: status, output, errors."""
     input_read, input_write = os.pipe()
     output_read, output_write = os.pipe()
     os.set_blocking(input_read, input_blocking)
@@ -225,7 +239,7 @@ def through_pipes(command, typed, input_blocking=True, output_blocking=True, out
     ended = threading.Event()
     reader = threading.Thread(target=drain, args=(output_read, received, output_delay))
     reader.start()
-    feeder = threading.Thread(target=feed, args=(input_write, typed, after, ended))
+    feeder = threading.Thread(target=feed, args=(input_write, typed, after, ended, after is not None and keep_open))
     try:
         with processes.started(command, stdin=input_read, stdout=output_write, stderr=subprocess.PIPE) as child:
             os.close(input_read)
@@ -240,11 +254,19 @@ def through_pipes(command, typed, input_blocking=True, output_blocking=True, out
     return child.returncode, b"".join(received), errors
 
 
-def typed_while_waiting(program, folder, injection=None):
-    """PROGRAM on a non-blocking empty input, under strace with INJECTION, typed
-    only once a read has found nothing there: status, output, errors."""
+def typed_while_waiting(program, folder, injection=None, typed=COMPLETE_INPUT, keep_open=True):
+    """PROGRAM on a non-blocking empty input, under strace with INJECTION, given
+    TYPED only once a read has found nothing there: status, output, errors."""
     command, log = traced(program, folder, "read,poll", injection)
-    return through_pipes(command, COMPLETE_INPUT, input_blocking=False, after=lambda: read_found_nothing(log)), log
+    return through_pipes(command, typed, input_blocking=False, after=lambda: read_found_nothing(log),
+                         keep_open=keep_open), log
+
+
+def input_closed_while_waiting(program, folder):
+    """A non-blocking input that ends after a wait: the read that finds the end
+    returns 0 while errno still holds EAGAIN, and that 0 is the end."""
+    (status, output, errors), _ = typed_while_waiting(program, folder, typed=b"1\n", keep_open=False)
+    return check(status, output, errors, 0, FIRST_PROMPT + b"b= \n")
 
 
 def non_blocking_empty_input(program, folder):
@@ -292,8 +314,10 @@ def write_calls_of_twenty_passes(program, folder):
 
 CASES = [
     interrupted_first_read,
+    interrupted_first_read_of_a_short_input,
     read_error,
     interrupted_first_write,
+    first_write_not_permitted,
     first_write_fails,
     write_error_after_a_full_buffer,
     partial_write_then_failing_final_flush,
@@ -301,6 +325,7 @@ CASES = [
     closed_input,
     first_byte_ff,
     non_blocking_empty_input,
+    input_closed_while_waiting,
     interrupted_wait_for_input,
     failing_wait_for_input,
     non_blocking_output_read_slowly,
