@@ -19,7 +19,8 @@
 //   the true root lies.
 #include "solver.hpp"
 
-#include <array>
+#include "exact_arithmetic.hpp"
+
 #include <cmath>
 #include <cstddef>
 
@@ -61,7 +62,8 @@ struct SubnormalQuotient {
     double signed_halves;
 };
 
-// The quotient numerator / denominator · 2^exponent of two numbers in [1, 2)
+// The quotient numerator / denominator · 2^exponent of two numbers whose
+// magnitudes are in [1, 2) (the numerator carries the sign)
 // whose exact value is subnormal.
 SubnormalQuotient subnormal_quotient(double numerator, double denominator, int exponent)
 {
@@ -105,7 +107,7 @@ double scaled_quotient(double numerator, double denominator, int exponent, TieSi
     }
     const int numerator_exponent = std::ilogb(numerator);
     const int denominator_exponent = std::ilogb(denominator);
-    // Both in [1, 2); the quotient is in (1/2, 2) and the result is
+    // Both in [1, 2) in size; the quotient is in (1/2, 2) in size and the result is
     // quotient · 2^result_exponent.
     const double numerator_mantissa = std::ldexp(numerator, -numerator_exponent);
     const double denominator_mantissa = std::ldexp(denominator, -denominator_exponent);
@@ -162,74 +164,6 @@ Solution dominant_b_roots(double a, double b, double c)
                          scaled_quotient(-c, b, 0, [small_tie](double) { return small_tie; }));
 }
 
-// x + y and x · y exactly, as the rounded result and its error, without a
-// fused multiply-add: the sum wherever it does not overflow, the product
-// wherever neither it nor its error leaves the normal range and the split
-// does not overflow (|x| and |y| below about 2^996: two_product(2^1000,
-// 2^−1000) gives a NaN error).
-struct ExactSum {
-    double value;
-    double error;
-};
-
-ExactSum two_sum(double x, double y)
-{
-    const double sum = x + y;
-    const double y_part = sum - x;
-    return {.value = sum, .error = (x - (sum - y_part)) + (y - y_part)};
-}
-
-ExactSum two_product(double x, double y)
-{
-    // Each factor split into halves of 26 bits, whose products are exact.
-    constexpr double SPLITTER = 134217729.0; // 2^27 + 1
-    const auto split = [](double value) {
-        const double scaled = SPLITTER * value;
-        const double high = scaled - (scaled - value);
-        return ExactSum{.value = high, .error = value - high};
-    };
-    const double product = x * y;
-    const ExactSum x_halves = split(x);
-    const ExactSum y_halves = split(y);
-    const double error = ((x_halves.value * y_halves.value - product) + x_halves.value * y_halves.error +
-                          x_halves.error * y_halves.value) +
-                         x_halves.error * y_halves.error;
-    return {.value = product, .error = error};
-}
-
-// The sign (−1, 0 or 1) of a·t² + b·t + c, exactly: its seven exact parts
-// summed into an expansion of non-overlapping parts from the smallest, whose
-// largest non-zero part has the sign of the whole. The parts are exact where
-// every product and its error stay normal, as they do for the scaled
-// equations whose ties this decides: below the dominance gap their a and c lie
-// near 1 and their roots within about 2^±60 of it.
-int polynomial_sign(double a, double b, double c, double t)
-{
-    const ExactSum t_squared = two_product(t, t);
-    const ExactSum high = two_product(a, t_squared.value);
-    const ExactSum low = two_product(a, t_squared.error);
-    const ExactSum linear = two_product(b, t);
-    constexpr std::size_t PARTS = 7;
-    const std::array<double, PARTS> terms{high.value, high.error, low.value, low.error, linear.value, linear.error, c};
-    std::array<double, PARTS> expansion{};
-    std::size_t count = 0;
-    for (const double term : terms) {
-        double carried = term;
-        for (std::size_t i = 0; i < count; ++i) {
-            const ExactSum sum = two_sum(carried, expansion[i]);
-            expansion[i] = sum.error;
-            carried = sum.value;
-        }
-        expansion[count++] = carried;
-    }
-    for (std::size_t i = count; i-- > 0;) {
-        if (expansion[i] != 0.0) {
-            return expansion[i] > 0.0 ? 1 : -1;
-        }
-    }
-    return 0;
-}
-
 // Substituting x = 2^root_exponent · y and multiplying by 2^equation_exponent
 // gives an equation in y with the same solution kind and roots x / 2^root_exponent.
 // Powers of two scale exactly, so wherever the unscaled computation stays in
@@ -268,6 +202,16 @@ struct ScaledEquation {
 // the larger root of the same sign, and on t's side of zero or past zero
 // otherwise; it lies between t and r only where the two roots are closer than
 // half the smallest subnormal of x.
+//
+// p(t) is exact where its products and their errors are (polynomial_sign).
+// Below the dominance gap a and c lie near 1 (a within a factor of 4, c in
+// [1, 2)), and so does t near a real root, except where b is subnormal (row
+// scaled_b_stays_subnormal): the roots are then near ±√(−c/a), within a factor
+// of 2 of 1, but b·t may round, by at most 2^−1075. There a·t² + c is exact
+// and a whole multiple of 2^−162 (each of a, c and t has at most 53 bits from
+// 2^−54 up), while |b·t| < 2^−1021: where a·t² + c is not 0 it alone decides
+// the sign, and where it is 0 the sign is b·t's, which its rounding keeps
+// unless |b·t| is 2^−1075 or less.
 Tie tie_by_polynomial(const ScaledEquation& equation, double signed_halves, bool other_beyond)
 {
     const double midpoint = std::ldexp(signed_halves, HALF_SUBNORMAL_EXPONENT - equation.root_exponent);

@@ -1,0 +1,32 @@
+// Exact sums and products of doubles, as a rounded result and its error, and
+// the exact sign of a quadratic polynomial at a point, for deciding which way
+// a root that lies exactly between two doubles rounds. No fused multiply-add
+// is used: the build keeps each operation rounded on its own.
+#pragma once
+
+namespace rovnice {
+
+// A value that is exactly value + error, error being below half a unit in
+// the last place of value.
+// cppcheck reads the members' uses in the designated initialisers as none.
+struct ExactSum {
+    double value; // cppcheck-suppress unusedStructMember
+    double error; // cppcheck-suppress unusedStructMember
+};
+
+// x + y, exactly wherever the sum does not overflow.
+[[nodiscard]] ExactSum two_sum(double x, double y);
+
+// x · y, exactly wherever neither the product nor its error leaves the normal
+// range, the product is below 2^1023 in size (above it the product of the
+// factors' high halves can overflow) and the split of each factor into halves
+// does not overflow (|x| and |y| below about 2^996: two_product(2^1000,
+// 2^−1000) gives a NaN error).
+[[nodiscard]] ExactSum two_product(double x, double y);
+
+// The sign (−1, 0 or 1) of a·t² + b·t + c, exactly wherever the products
+// a·t², b·t and their errors are exact (see two_product) and the sums of the
+// parts do not overflow.
+[[nodiscard]] int polynomial_sign(double a, double b, double c, double t);
+
+} // namespace rovnice
