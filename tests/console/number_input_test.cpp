@@ -176,7 +176,15 @@ struct BoundaryCase {
     std::string typed;
     std::optional<double> value;
     std::string left;
+    bool c_library_reads_it = true; // the model's strtod, and the stream's, read the number right
 };
+
+// Windows's C library misreads a number of a million characters.
+#ifdef _WIN32
+constexpr bool C_LIBRARY_READS_LONG_NUMBERS = false;
+#else
+constexpr bool C_LIBRARY_READS_LONG_NUMBERS = true;
+#endif
 
 std::ostream& operator<<(std::ostream& out, const BoundaryCase& boundary_case)
 {
@@ -192,6 +200,9 @@ TEST_P(ReadAtBoundary, GivesTheNearestDoubleOrFailsByTheRules)
     const Outcome actual = by_the_reader(stream, expected.typed);
     const Outcome wanted{expected.value, expected.left.empty(), expected.left};
     EXPECT_TRUE(same(wanted, actual)) << shown(actual);
+    if (!expected.c_library_reads_it) {
+        return;
+    }
     const Outcome modelled = by_the_rules(expected.typed);
     EXPECT_TRUE(same(modelled, actual)) << "the rules: " << shown(modelled);
     if (const std::optional<Outcome> streamed = by_the_stream(stream, expected.typed)) {
@@ -261,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"long_run_of_zeros_after_the_point", "0." + std::string(5000, '0') + "1e5010\n", 1e9, "\n"},
         // More zeros than any million-sized bound on the counts would hold.
         BoundaryCase{"over_a_million_zeros_after_the_point", "0." + std::string(1'000'005, '0') + "1e999999\n", 1e-7,
-                     "\n"},
+                     "\n", C_LIBRARY_READS_LONG_NUMBERS},
         BoundaryCase{"exponent_without_digits", "1e\n", {}, "\n"},
         BoundaryCase{"exponent_sign_without_digits", "1e+x", {}, "x"}, BoundaryCase{"sign_alone", "- 3", {}, " 3"},
         BoundaryCase{"point_alone", ".\n", {}, "\n"}, BoundaryCase{"sign_and_point", "+.e5", {}, "e5"},
