@@ -3,6 +3,7 @@
 // plain model of those rules and, with GNU's library, against its stream's own
 // extraction of a double, which follows the same rules.
 #include "number_input.hpp"
+#include "number_rules.hpp"
 
 #include "test_support.hpp"
 
@@ -24,59 +25,6 @@
 
 namespace rovnice {
 namespace {
-
-struct Outcome {
-    std::optional<double> value; // empty when the read failed
-    bool at_end = false;
-    std::string left;
-};
-
-// The rules, as a model that uses no stream: after blanks and line ends, an
-// optional sign, digits with at most one point, and, after a digit, 'e' or 'E'
-// with an optional sign and digits; every character that fits is taken, and the
-// first that does not stays. Taken text that is a whole number is converted by
-// the C library (in the "C" locale, which the tests never leave), correctly
-// rounded; beyond the largest double it is refused.
-Outcome by_the_rules(const std::string& text)
-{
-    std::size_t at = text.find_first_not_of(" \t\n\v\f\r");
-    if (at == std::string::npos) {
-        return {{}, true, ""};
-    }
-    const std::size_t start = at;
-    const auto take_sign = [&] {
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-            ++at;
-        }
-    };
-    const auto take_digits = [&] {
-        const std::size_t first = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-            ++at;
-        }
-        return at - first;
-    };
-    take_sign();
-    std::size_t mantissa_digits = take_digits();
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        mantissa_digits += take_digits();
-    }
-    bool whole = mantissa_digits > 0;
-    if (whole && at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        take_sign();
-        whole = take_digits() > 0;
-    }
-    Outcome outcome{{}, at == text.size(), text.substr(at)};
-    if (whole) {
-        const double value = std::strtod(text.substr(start, at - start).c_str(), nullptr);
-        if (!std::isinf(value)) {
-            outcome.value = value;
-        }
-    }
-    return outcome;
-}
 
 // GNU's stream extracts a double by the same rules; other libraries' streams
 // have rules of their own (libc++'s reads 0x1p3 as 8 and takes all of 1e+x)
@@ -104,19 +52,6 @@ Outcome by_the_reader(std::istringstream& stream, const std::string& text)
     const bool read = extract_number(stream, value);
     EXPECT_EQ(read, !stream.fail()) << text;
     return {read ? std::optional<double>(value) : std::nullopt, stream.eof(), unread(stream)};
-}
-
-std::uint64_t bits(double value)
-{
-    return std::bit_cast<std::uint64_t>(value);
-}
-
-// Bits rather than values, so that +0 and −0 differ.
-bool same(const Outcome& expected, const Outcome& actual)
-{
-    return expected.value.has_value() == actual.value.has_value() &&
-           (!expected.value || bits(*expected.value) == bits(*actual.value)) && expected.at_end == actual.at_end &&
-           expected.left == actual.left;
 }
 
 std::string shown(const Outcome& outcome)

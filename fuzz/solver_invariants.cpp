@@ -1,0 +1,90 @@
+// Fuzzes the solver in-process (libFuzzer) on three coefficients taken from
+// the input's bytes, any doubles at all, against what must hold for every
+// equation: a = 0 is solved as the plain formulas say, bit for bit; a ≠ 0
+// gives a quadratic kind, and the one that the sign of D = b·b − (4a)·c gives
+// wherever D's two products are exact enough to decide it (finite, and each
+// far above the subnormals, or zero for a zero factor); complex roots have the imaginary part's
+// sign of a; real roots of finite coefficients are no NaN.
+#include "solver.hpp"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+using rovnice::SolutionKind;
+
+// Far enough above the subnormals that the products round as doubles do.
+constexpr double EXACT_ENOUGH = std::numeric_limits<double>::min() * 0x1p60;
+
+bool same_bits(double x, double y)
+{
+    return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+}
+
+// A product that is finite, and zero only where a factor is: one that fell
+// into the subnormals or to zero has lost what decides D's sign.
+bool decides(double product, bool factor_zero)
+{
+    return std::isfinite(product) && (factor_zero || std::fabs(product) >= EXACT_ENOUGH);
+}
+
+void check(double a, double b, double c)
+{
+    const rovnice::Solution solution = rovnice::solve_equation(a, b, c);
+    if (a == 0.0) {
+        if (b == 0.0) {
+            const SolutionKind kind = c == 0.0 ? SolutionKind::AllReals : SolutionKind::NoSolution;
+            if (solution.kind != kind) {
+                std::abort();
+            }
+        } else if (solution.kind != SolutionKind::Linear || !same_bits(solution.x1, -c / b)) {
+            std::abort();
+        }
+        return;
+    }
+    if (solution.kind != SolutionKind::TwoRealRoots && solution.kind != SolutionKind::DoubleRoot &&
+        solution.kind != SolutionKind::ComplexRoots) {
+        std::abort();
+    }
+    const double squared = b * b;
+    const double product = (4.0 * a) * c;
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !decides(squared, b == 0.0) ||
+        !decides(product, c == 0.0)) {
+        return;
+    }
+    const double discriminant = squared - product;
+    const SolutionKind kind = discriminant > 0.0    ? SolutionKind::TwoRealRoots
+                              : discriminant == 0.0 ? SolutionKind::DoubleRoot
+                                                    : SolutionKind::ComplexRoots;
+    if (solution.kind != kind) {
+        std::abort();
+    }
+    if (kind == SolutionKind::ComplexRoots && solution.x2 != 0.0 && !std::isnan(solution.x2) &&
+        std::signbit(solution.x2) != std::signbit(a)) {
+        std::abort();
+    }
+    if (kind == SolutionKind::TwoRealRoots && (std::isnan(solution.x1) || std::isnan(solution.x2))) {
+        std::abort();
+    }
+}
+
+} // namespace
+
+// libFuzzer's entry point, named by libFuzzer.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) // NOLINT(*-identifier-naming)
+{
+    std::array<double, 3> coefficients{};
+    if (size < sizeof coefficients) {
+        return 0;
+    }
+    std::memcpy(coefficients.data(), data, sizeof coefficients);
+    check(coefficients[0], coefficients[1], coefficients[2]);
+    return 0;
+}
