@@ -4,13 +4,14 @@
 // out by Backspace first, the end of input by Ctrl-D. The program's output
 // must be the fixture's, its status 0, and the browser's console free of
 // errors; after a run has ended, a new one gives the whole session again, and
-// Ctrl-C ends a run with status 130. It prints the time from navigation to
-// the first prompt, and saves a screenshot.
+// Ctrl-C ends a run with status 130. It prints the page's size, gzipped, and
+// the time from navigation to the first prompt, and saves a screenshot.
 //
 //   node browser.mjs CHROMIUM PAGE_FOLDER SCREENSHOT.png FIXTURE.in ...
-import { readFile } from "node:fs/promises";
+import { readFile, readdir } from "node:fs/promises";
 import { createServer } from "node:http";
 import { basename, extname, join } from "node:path";
+import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 
 const WAIT_MS = 30000;
@@ -75,6 +76,9 @@ async function check(name, page, fixture, problems) {
 }
 
 const [executablePath, folder, screenshot, ...fixtures] = process.argv.slice(2);
+let gzipped = 0;
+for (const name of await readdir(folder)) gzipped += gzipSync(await readFile(join(folder, name)), { level: 9 }).length;
+console.log(`the page: ${gzipped} bytes gzipped`);
 const server = await serve(folder);
 const args = [...QUIET, ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])];
 const browser = await chromium.launch({ executablePath, args });
