@@ -53,10 +53,6 @@ def typed_plainly(terminal, lines):
         terminal.wait_for(lambda shown, e=echoed: shown != e or terminal.ended(), f"the answer to {line!r}")
 
 
-def at_prompt(terminal, prompt):
-    terminal.wait_for(lambda shown: shown.endswith(prompt.rstrip()), repr(prompt))
-
-
 def command_line(program, redirections=""):
     return f"{shlex.quote(program)} {redirections}".rstrip()
 
@@ -64,7 +60,7 @@ def command_line(program, redirections=""):
 def plain_session(program, write_screen=None):
     """The whole fixture typed line by line, each when the program waits."""
     with tmux_terminal.window(command_line(program)) as terminal:
-        at_prompt(terminal, "a= ")
+        terminal.wait_for_end("a= ")
         typed_plainly(terminal, lines_of(os.path.join(FIXTURES, "complete_run.in")))
         status = terminal.status()
         shown = terminal.screen()
@@ -80,24 +76,24 @@ def plain_session(program, write_screen=None):
 def edited_lines(program):
     """Left, Ctrl-A and Up edit the line; what is accepted is what is read."""
     with tmux_terminal.window(command_line(program)) as terminal:
-        at_prompt(terminal, "a= ")
+        terminal.wait_for_end("a= ")
         typed_plainly(terminal, ["1"])
         terminal.type("5")
         terminal.keys("Left")
         terminal.type("4")
-        terminal.wait_for(lambda shown: shown.endswith("b= 45"), "b= 45")
+        terminal.wait_for_end("b= 45")
         terminal.keys("Enter")
-        at_prompt(terminal, "c= ")
+        terminal.wait_for_end("c= ")
         terminal.type("2")
         terminal.keys("C-a")
         terminal.type("1")
-        terminal.wait_for(lambda shown: shown.endswith("c= 12"), "c= 12")
+        terminal.wait_for_end("c= 12")
         terminal.keys("Enter")
-        at_prompt(terminal, "Rovnice c.2:\na= ")
+        terminal.wait_for_end("Rovnice c.2:\na= ")
         terminal.keys("Up")  # the line typed before: 12
         terminal.wait_for(lambda shown: shown.endswith("Rovnice c.2:\na= 12"), "a= 12 brought back by Up")
         terminal.keys("Enter")
-        at_prompt(terminal, "b= ")
+        terminal.wait_for_end("b= ")
         typed_plainly(terminal, ["0", "1", "1", "a", "a", "2", "n", "n"])
         status = terminal.status()
         shown = terminal.screen()
@@ -112,12 +108,12 @@ def bytes_outside_ascii(program):
     """A typed byte outside ASCII reaches the dialogue as it is, as without
     line editing: 1č reads 1, and the next prompt fails on the rest."""
     with tmux_terminal.window(command_line(program)) as terminal:
-        at_prompt(terminal, "a= ")
+        terminal.wait_for_end("a= ")
         terminal.type("1\u010d")
         terminal.wait_for(lambda shown: shown.startswith(HEADING.decode() + "a= 1") and shown.count("\n") == 2,
                           "the echo of 1 and a character outside ASCII")
         terminal.keys("Enter")
-        at_prompt(terminal, "b= " + RETRY.decode().rstrip() + "\nb=")
+        terminal.wait_for_end("b= " + RETRY.decode().rstrip() + "\nb=")
         terminal.keys("C-d")
         status = terminal.status()
     return [] if status == 0 else [f"status {status}"]
@@ -140,7 +136,7 @@ def end_of_input_at_every_prompt(program):
     problems = []
     for prompt, typed in TYPED_BEFORE_END.items():
         with tmux_terminal.window(command_line(program)) as terminal:
-            at_prompt(terminal, "a= ")
+            terminal.wait_for_end("a= ")
             typed_plainly(terminal, typed)
             before = terminal.screen()
             terminal.keys("C-d")
@@ -156,10 +152,10 @@ def end_of_input_at_every_prompt(program):
 def interrupted(program):
     """Ctrl-C ends the run as the shell's 130, the terminal in its own mode again."""
     with tmux_terminal.window(command_line(program)) as terminal:
-        at_prompt(terminal, "a= ")
+        terminal.wait_for_end("a= ")
         typed_plainly(terminal, ["1"])
         terminal.type("5")
-        terminal.wait_for(lambda shown: shown.endswith("b= 5"), "b= 5")
+        terminal.wait_for_end("b= 5")
         terminal.keys("C-c")
         status = terminal.status()
         before_mode, after_mode = terminal.modes()
@@ -193,10 +189,10 @@ def stopped_and_continued(program):
     """Ctrl-Z stops the program at a shell with job control; after fg the
     prompt and the line are drawn again, the cursor where it was, each time."""
     with tmux_terminal.shell_window() as terminal:
-        at_prompt(terminal, "$ ")
+        terminal.wait_for_end("$ ")
         terminal.type(shlex.quote(program))
         terminal.keys("Enter")
-        at_prompt(terminal, "a= ")
+        terminal.wait_for_end("a= ")
         typed_plainly(terminal, ["1"])
         for key, line in (("5", "b= 5"), ("6", "b= 56")):
             terminal.type(key)
@@ -204,17 +200,17 @@ def stopped_and_continued(program):
             if key == "6":
                 terminal.keys("Left")
             terminal.keys("C-z")
-            at_prompt(terminal, "$ ")
+            terminal.wait_for_end("$ ")
             terminal.type("fg")
             terminal.keys("Enter")
             terminal.wait_for(lambda shown, l=line: shown.endswith("fg\n" + shlex.quote(program) + "\n" + l),
                               f"{line} drawn again after fg")
         terminal.type("7")
-        terminal.wait_for(lambda shown: shown.endswith("b= 576"), "b= 576")
+        terminal.wait_for_end("b= 576")
         terminal.keys("Enter")
-        at_prompt(terminal, "c= ")
+        terminal.wait_for_end("c= ")
         typed_plainly(terminal, ["2", "1", "0", "1", "1", "n", "n"])
-        at_prompt(terminal, "$ ")
+        terminal.wait_for_end("$ ")
         shown = terminal.screen()
     if "Rovnice c. 1: 1x^2+576x+2=0" not in shown.split("\n"):
         return [f"no line 'Rovnice c. 1: 1x^2+576x+2=0' on the screen:\n{shown}"]
@@ -235,10 +231,10 @@ def long_pasted_line(program, memory_limit=True):
     the rest, in bounded memory: a number far beyond the largest double,
     refused like text."""
     with tmux_terminal.window(command_line(program)) as terminal:
-        at_prompt(terminal, "a= ")
+        terminal.wait_for_end("a= ")
         terminal.paste(b"1" * (1 << 20))
         terminal.keys("Enter")
-        at_prompt(terminal, RETRY.decode().rstrip("\n").rstrip() + "\na=")
+        terminal.wait_for_end(RETRY.decode().rstrip("\n").rstrip() + "\na=")
         shown = terminal.screen()
         peak = peak_kib_of_child(terminal)
         terminal.keys("C-d")
@@ -258,10 +254,10 @@ def quoted_characters_past_the_limit(program):
     it adds goes before the next key, so the line read is the full line: its
     number is refused once, and no rest of the line is refused after it."""
     with tmux_terminal.window(command_line(program)) as terminal:
-        at_prompt(terminal, "a= ")
+        terminal.wait_for_end("a= ")
         terminal.paste(b"1" * LINE_LIMIT + b"\x16\x01" * 1000)
         terminal.keys("Enter")
-        at_prompt(terminal, RETRY.decode().rstrip() + "\na=")
+        terminal.wait_for_end(RETRY.decode().rstrip() + "\na=")
         shown = terminal.screen()
         terminal.keys("C-d")
         status = terminal.status()
