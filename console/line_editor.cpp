@@ -1,6 +1,7 @@
 // Line editing by libedit: its emacs keys, the lines typed in this run for Up
 // and Down, and its signal handlers, which give the terminal its own mode back
-// before Ctrl-C or Ctrl-Z takes its usual course and redraw the line after fg.
+// before Ctrl-C or Ctrl-Z takes its usual course; after fg the editing starts
+// anew, which draws the prompt and the line again.
 #include "line_editor.hpp"
 
 #include "descriptors.hpp"
@@ -63,7 +64,6 @@ LineEditor::LineEditor() : editor_(el_init("rovnice", stdin, stdout, stderr)), h
     el_wset(editor_, EL_SIGNAL, 1);
     el_wset(editor_, EL_PROMPT, &LineEditor::prompt_of);
     el_wset(editor_, EL_GETCFN, &LineEditor::read_character);
-
     el_wset(editor_, EL_HIST, history_w, history_);
     // Ctrl-D on an empty line ends the input without a mark on the screen,
     // as at a terminal without line editing; elsewhere it deletes.
