@@ -200,8 +200,13 @@ struct ScaledEquation {
 // root is sign(a)·sign(t − r)·sign(t − r'), r' being the other root. That
 // other root is taken to lie beyond t from zero (`other_beyond`) where it is
 // the larger root of the same sign, and on t's side of zero or past zero
-// otherwise; it lies between t and r only where the two roots are closer than
-// half the smallest subnormal of x.
+// otherwise; it lies between t and r only where the two roots are closer
+// together than t is to r. In a well-conditioned equation t carries the
+// roundings of the quotient's operands, a few parts in 2^53 of x: a small
+// fraction of a subnormal for the smallest subnormals, and a unit or two for
+// the largest, whose unit is a normal double's at 2^−1022 (root_sweep.py
+// allows a root two units). So only roots within about two units of each
+// other, a nearly double root, can be taken for one another.
 //
 // p(t) is exact where its products and their errors are (polynomial_sign).
 // Below the dominance gap a and c lie near 1 (a within a factor of 4, c in
