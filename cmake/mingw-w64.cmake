@@ -14,7 +14,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# wine maps parts of a Windows process at fixed addresses. Where the address
+# space is laid out at random, about one start in ten thousand finds one of
+# them taken and fails with status 1 ("failed to map the shared user data"),
+# so wine runs with that randomization turned off (setarch -R, util-linux).
 find_program(WINE wine)
-if(WINE)
+find_program(SETARCH setarch)
+if(WINE AND SETARCH)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${SETARCH} -R ${WINE})
+elseif(WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE})
 endif()
