@@ -52,11 +52,13 @@ def require_strace():
         raise Skip("strace is not installed")
 
 
-def injected(log, call, error):
-    """What standard error should have besides, when strace did not inject ERROR into CALL."""
+def injected(log, call, fault):
+    """What standard error should have besides, when strace did not inject
+    FAULT into CALL: an error's name, or the digits of a value it returns."""
+    returned = fault if fault.isdigit() else f"-1 {fault}"
     with open(log, encoding="utf-8") as report:
-        if not re.search(rf"= -1 {error} .*\(INJECTED\)", report.read()):
-            return f"strace injected no {error} into {call}".encode()
+        if not re.search(rf"= {returned}( .*)? \(INJECTED\)", report.read()):
+            return f"strace injected no {fault} into {call}".encode()
     return b""
 
 
@@ -73,19 +75,21 @@ def traced(program, folder, calls, injection=None, path=None):
     return command + [program], log
 
 
-def with_injected(program, typed, folder, call, error, when):
-    """Runs PROGRAM on TYPED with ERROR injected into the WHEN-th CALL on its
+def with_injected(program, typed, folder, call, fault, when):
+    """Runs PROGRAM on TYPED with FAULT (an error's name, or the digits of a
+    value returned in place of the call) injected into the WHEN-th CALL on its
     input or output file: status, output, and errors, which tell when strace
     injected nothing."""
     log = None
+    injection = f"retval={fault}" if fault.isdigit() else f"error={fault}"
 
     def command(input_path, output_path):
         nonlocal log
         path = input_path if call == "read" else output_path
-        traced_command, log = traced(program, folder, call, f"{call}:error={error}:when={when}", path)
+        traced_command, log = traced(program, folder, call, f"{call}:{injection}:when={when}", path)
         return traced_command
     status, output, errors = run_with_files(command, typed, folder)
-    return status, output, errors + injected(log, call, error)
+    return status, output, errors + injected(log, call, fault)
 
 
 def check(status, output, errors, expected_status, expected_output=None, expected_errors=b""):
@@ -132,6 +136,13 @@ def first_write_fails(program, folder):
     """The first prompt cannot be written: nothing after it is written either,
     and the run ends with status 1 and the error."""
     status, output, errors = with_injected(program, COMPLETE_INPUT, folder, "write", "EIO", 1)
+    return check(status, output, errors, 1, b"", WRITE_ERROR + b"Input/output error\n")
+
+
+def first_write_writes_nothing(program, folder):
+    """A write that returns 0 has written nothing and set no errno: the output
+    has failed, with EIO, not with whatever errno held before."""
+    status, output, errors = with_injected(program, COMPLETE_INPUT, folder, "write", "0", 1)
     return check(status, output, errors, 1, b"", WRITE_ERROR + b"Input/output error\n")
 
 
@@ -319,6 +330,7 @@ CASES = [
     interrupted_first_write,
     first_write_not_permitted,
     first_write_fails,
+    first_write_writes_nothing,
     write_error_after_a_full_buffer,
     partial_write_then_failing_final_flush,
     directory_as_input,
