@@ -286,8 +286,13 @@ def non_blocking_empty_input(program, folder):
     result, log = typed_while_waiting(program, folder)
     problems = check(*result, 0, COMPLETE_OUTPUT)
     with open(log, encoding="utf-8") as report:
-        if not EAGAIN_READ.search(report.read()):
-            problems.append("no read of the input returned EAGAIN")
+        calls = report.read()
+    if not EAGAIN_READ.search(calls):
+        problems.append("no read of the input returned EAGAIN")
+    # A wait without a time limit never times out; one that did would be
+    # spinning on the processor instead of waiting.
+    if re.search(r"^poll\(.*= 0 \(Timeout\)", calls, re.MULTILINE):
+        problems.append("a wait for input timed out: the program polled instead of waiting")
     return problems
 
 
