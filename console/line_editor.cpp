@@ -31,10 +31,12 @@ wchar_t widened(char byte)
     return value < 0x80 ? static_cast<wchar_t>(value) : static_cast<wchar_t>(OUTSIDE_ASCII + value);
 }
 
+// Every character the editor gives back came from widened(), so its low byte
+// is the typed byte: OUTSIDE_ASCII has none of its own.
+static_assert(OUTSIDE_ASCII % 0x100 == 0);
 char narrowed(wchar_t character)
 {
-    const bool outside_ascii = character >= OUTSIDE_ASCII + 0x80 && character <= OUTSIDE_ASCII + 0xff;
-    return static_cast<char>(static_cast<unsigned char>(outside_ascii ? character - OUTSIDE_ASCII : character));
+    return static_cast<char>(static_cast<unsigned char>(character % 0x100));
 }
 
 std::size_t length_of(const LineInfoW& line)
