@@ -104,6 +104,35 @@ def edited_lines(program):
     return problems
 
 
+def history_of_distinct_lines(program):
+    """Up walks back through the lines typed before, each kept once: an empty
+    line (which the dialogue reads past) is not kept, nor a line typed again
+    right after itself."""
+    with tmux_terminal.window(command_line(program)) as terminal:
+        terminal.wait_for_end("a= ")
+        typed_plainly(terminal, ["1"])
+        terminal.keys("Enter")  # an empty line: b is on the next one
+        terminal.type("2")
+        terminal.wait_for_end("b=\n2")
+        terminal.keys("Enter")
+        terminal.wait_for_end("c= ")
+        typed_plainly(terminal, ["2"])
+        terminal.wait_for_end("Rovnice c.2:\na= ")
+        terminal.keys("Up")
+        terminal.wait_for_end("Rovnice c.2:\na= 2")
+        terminal.keys("Up")
+        terminal.wait_for_end("Rovnice c.2:\na= 1")
+        terminal.keys("Enter")
+        terminal.wait_for_end("b= ")
+        typed_plainly(terminal, ["0", "1", "2", "n", "n"])
+        status = terminal.status()
+        shown = terminal.screen()
+    problems = [] if status == 0 else [f"status {status}"]
+    if "Rovnice c. 2: 1x^2+0x+1=0" not in shown.split("\n"):
+        problems.append(f"no line 'Rovnice c. 2: 1x^2+0x+1=0' on the screen:\n{shown}")
+    return problems
+
+
 def bytes_outside_ascii(program):
     """A typed byte outside ASCII reaches the dialogue as it is, as without
     line editing: 1č reads 1, and the next prompt fails on the rest."""
@@ -187,7 +216,8 @@ def read_error(program):
 
 def stopped_and_continued(program):
     """Ctrl-Z stops the program at a shell with job control; after fg the
-    prompt and the line are drawn again, the cursor where it was, each time."""
+    prompt and the line are drawn again, the cursor where it was, each time,
+    and Ctrl-D still ends the input afterwards."""
     with tmux_terminal.shell_window() as terminal:
         terminal.wait_for_end("$ ")
         terminal.type(shlex.quote(program))
@@ -209,7 +239,9 @@ def stopped_and_continued(program):
         terminal.wait_for_end("b= 576")
         terminal.keys("Enter")
         terminal.wait_for_end("c= ")
-        typed_plainly(terminal, ["2", "1", "0", "1", "1", "n", "n"])
+        typed_plainly(terminal, ["2", "1", "0", "1", "1", "n"])
+        terminal.wait_for_end(LAST_PROMPT + " ")
+        terminal.keys("C-d")
         terminal.wait_for_end("$ ")
         shown = terminal.screen()
     if "Rovnice c. 1: 1x^2+576x+2=0" not in shown.split("\n"):
@@ -306,7 +338,7 @@ def input_not_a_terminal(program):
 
 CASES = [plain_session, bytes_outside_ascii, end_of_input_at_every_prompt, interrupted, read_error,
          output_not_a_terminal, input_not_a_terminal]
-LINE_EDITOR_CASES = [edited_lines, stopped_and_continued, long_pasted_line, quoted_characters_past_the_limit]
+LINE_EDITOR_CASES = [edited_lines, history_of_distinct_lines, stopped_and_continued, long_pasted_line, quoted_characters_past_the_limit]
 
 
 def main():
