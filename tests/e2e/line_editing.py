@@ -281,6 +281,50 @@ def long_pasted_line(program, memory_limit=True):
     return problems
 
 
+def keys_at_a_full_line(program):
+    """A full line drops printable characters, a space among them, but not the
+    bytes of a key such as Home (ESC [ 1 ~); Ctrl-D deletes the character at
+    the cursor, which makes room for one more."""
+    with tmux_terminal.window(command_line(program)) as terminal:
+        terminal.wait_for_end("a= ")
+        terminal.paste(b"23" + b"1" * (LINE_LIMIT - 2))
+        terminal.wait_for(lambda shown: len(shown.split("a= ", 1)[-1].replace("\n", "")) == LINE_LIMIT,
+                          "the pasted line")
+        terminal.keys("Home")
+        terminal.type("9 ")
+        terminal.keys("C-d")
+        terminal.type("5")
+        terminal.type("6 ")
+        terminal.keys("Enter")
+        terminal.wait_for_end(RETRY.decode().rstrip() + "\na=")
+        shown = terminal.screen()
+        terminal.keys("C-d")
+        status = terminal.status()
+    problems = [] if status == 0 else [f"status {status}"]
+    line = shown.split("a= ", 1)[-1].split("\nNespravny", 1)[0].replace("\n", "")
+    expected = "53" + "1" * (LINE_LIMIT - 2)
+    if line != expected:
+        problems.append(f"the line read was {line[:20]!r}... ({len(line)} characters), "
+                        f"not {expected[:20]!r}... ({len(expected)})")
+    return problems
+
+
+def repeat_counts_dropped(program):
+    """Alt with a digit, which would repeat the next key up to a million
+    times, is dropped: Alt-9 twice, then 12, reads 12."""
+    with tmux_terminal.window(command_line(program)) as terminal:
+        terminal.wait_for_end("a= ")
+        terminal.keys("M-9")
+        terminal.keys("M-9")
+        terminal.type("12")
+        terminal.wait_for_end("a= 12")
+        terminal.keys("Enter")
+        terminal.wait_for_end("a= 12\nb= ")
+        terminal.keys("C-d")
+        status = terminal.status()
+    return [] if status == 0 else [f"status {status}"]
+
+
 def quoted_characters_past_the_limit(program):
     """Ctrl-V then a control character inserts it even into a full line; what
     it adds goes before the next key, so the line read is the full line: its
@@ -338,7 +382,8 @@ def input_not_a_terminal(program):
 
 CASES = [plain_session, bytes_outside_ascii, end_of_input_at_every_prompt, interrupted, read_error,
          output_not_a_terminal, input_not_a_terminal]
-LINE_EDITOR_CASES = [edited_lines, history_of_distinct_lines, stopped_and_continued, long_pasted_line, quoted_characters_past_the_limit]
+LINE_EDITOR_CASES = [edited_lines, history_of_distinct_lines, stopped_and_continued, long_pasted_line,
+                     keys_at_a_full_line, repeat_counts_dropped, quoted_characters_past_the_limit]
 
 
 def main():
