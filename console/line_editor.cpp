@@ -156,22 +156,49 @@ int LineEditor::read_character(editline* editor, wchar_t* character)
     LineEditor& self = *static_cast<LineEditor*>(data);
     self.keep_within_limit();
     while (true) {
-        char byte = 0;
-        const long count = read_input_until_interrupted(&byte, 1);
-        if (count < 0 && errno == EINTR) {
-            self.keep_interrupted_line();
-            errno = EINTR;
-            return -1;
+        unsigned char byte = 0;
+        if (const int status = self.next_byte(byte); status != 1) {
+            return status;
         }
-        if (count <= 0) {
-            self.read_error_ = count < 0 ? errno : 0;
-            return count < 0 ? -1 : 0;
+        if (byte == ESCAPE && self.key_state_ == KeyState::Plain) {
+            // Alt with a digit (ESC, then the digit) starts a repeat count, which
+            // the digits after it extend to up to a million: the key goes whole.
+            unsigned char next = 0;
+            if (const int status = self.next_byte(next); status != 1) {
+                return status;
+            }
+            if (next >= '0' && next <= '9') {
+                continue;
+            }
+            self.read_ahead_ = next;
         }
-        if (!self.dropped(static_cast<unsigned char>(byte))) {
-            *character = widened(byte);
+        if (!self.dropped(byte)) {
+            *character = widened(static_cast<char>(byte));
             return 1;
         }
     }
+}
+
+int LineEditor::next_byte(unsigned char& byte)
+{
+    if (read_ahead_) {
+        byte = *read_ahead_;
+        read_ahead_.reset();
+        return 1;
+    }
+    char typed = 0;
+    const long count = read_input_until_interrupted(&typed, 1);
+    if (count < 0 && errno == EINTR) {
+        keep_interrupted_line();
+        errno = EINTR;
+        return -1;
+    }
+    if (count <= 0) {
+        read_error_ = count < 0 ? errno : 0;
+        return count < 0 ? -1 : 0;
+    }
+    byte = static_cast<unsigned char>(typed);
+    return 1;
 }
 
 void LineEditor::keep_within_limit()
@@ -215,10 +242,6 @@ bool LineEditor::dropped(unsigned char byte)
         break;
     case KeyState::Escape:
         key_state_ = (byte == '[' || byte == 'O') ? KeyState::Sequence : KeyState::Plain;
-        // Alt with a digit would repeat the next key up to a million times.
-        if (byte >= '0' && byte <= '9') {
-            return true;
-        }
         break;
     case KeyState::Sequence:
         key_state_ = (byte >= '@' && byte <= '~') ? KeyState::Plain : KeyState::Sequence;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -52,6 +53,9 @@ class LineEditor {
     static unsigned char end_or_delete(editline* editor, int key);
     static wchar_t* prompt_of(editline* editor);
     static int read_character(editline* editor, wchar_t* character);
+    // The next byte typed, or the one read ahead after ESC: 1, or what
+    // read_character returns for the end of input (0) or an error (-1).
+    [[nodiscard]] int next_byte(unsigned char& byte);
     [[nodiscard]] bool dropped(unsigned char byte);
     void keep_within_limit();
     void keep_interrupted_line();
@@ -60,7 +64,8 @@ class LineEditor {
     historyW* history_ = nullptr;
     std::array<wchar_t, PROMPT_LIMIT + 1> prompt_{};
     KeyState key_state_ = KeyState::Plain;
-    int read_error_ = 0; // the error number of the read that failed, or 0
+    std::optional<unsigned char> read_ahead_; // the byte after an ESC, not yet given
+    int read_error_ = 0;                      // the error number of the read that failed, or 0
     // The keys that give back the line being edited, and its cursor, when a
     // signal interrupted the editing.
     std::array<wchar_t, 2 * LINE_LIMIT + 1> interrupted_line_{};
