@@ -261,14 +261,20 @@ def peak_kib_of_child(terminal):
 def long_pasted_line(program, memory_limit=True):
     """A pasted line of 1 MiB keeps its first LINE_LIMIT characters and drops
     the rest, in bounded memory: a number far beyond the largest double,
-    refused like text."""
+    refused like text. Up brings the whole line back."""
+    refused = RETRY.decode().rstrip("\n").rstrip() + "\na="
     with tmux_terminal.window(command_line(program)) as terminal:
         terminal.wait_for_end("a= ")
         terminal.paste(b"1" * (1 << 20))
         terminal.keys("Enter")
-        terminal.wait_for_end(RETRY.decode().rstrip("\n").rstrip() + "\na=")
+        terminal.wait_for_end(refused)
         shown = terminal.screen()
         peak = peak_kib_of_child(terminal)
+        terminal.keys("Up")
+        terminal.wait_for(lambda now: now.rsplit(refused, 1)[-1].count("1") == LINE_LIMIT,
+                          "the whole line brought back by Up")
+        terminal.keys("Enter")
+        terminal.wait_for(lambda now: now.count(refused) == 2, "the line refused again")
         terminal.keys("C-d")
         status = terminal.status()
     problems = [] if status == 0 else [f"status {status}"]
