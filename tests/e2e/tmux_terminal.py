@@ -14,7 +14,7 @@ import subprocess
 import tempfile
 import time
 
-WAIT_SECONDS = 10
+WAIT_SECONDS = 30
 WIDTH = 100
 HEIGHT = 60
 
