@@ -318,12 +318,12 @@ def keys_at_a_full_line(program):
 def repeat_counts_dropped(program):
     """Alt with a digit, which starts a repeat count that the digits after it
     extend, up to a million repeats of the next key, is dropped whole: Alt-5,
-    99, Alt-9 twice, then 1, reads 991."""
+    99, Alt-0, Alt-9, then 1, reads 991."""
     with tmux_terminal.window(command_line(program)) as terminal:
         terminal.wait_for_end("a= ")
         terminal.keys("M-5")
         terminal.type("99")
-        terminal.keys("M-9")
+        terminal.keys("M-0")
         terminal.keys("M-9")
         terminal.type("1")
         terminal.wait_for_end("a= 991")
