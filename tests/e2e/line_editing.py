@@ -133,14 +133,17 @@ def history_of_distinct_lines(program):
     return problems
 
 
-def bytes_outside_ascii(program):
+def bytes_outside_ascii(program, line_editing=True):
     """A typed byte outside ASCII reaches the dialogue as it is, as without
-    line editing: 1č reads 1, and the next prompt fails on the rest."""
+    line editing: 1čπ reads 1, and the next prompt fails on the rest. Line
+    editing shows each such byte as an escape, from \\U+DC80 to \\U+DCFF;
+    the terminal's own echo shows the characters."""
     with tmux_terminal.window(command_line(program)) as terminal:
         terminal.wait_for_end("a= ")
-        terminal.type("1\u010d")
+        terminal.type("1\u010d\u03c0")  # C4 8D CF 80
         terminal.wait_for(lambda shown: shown.startswith(HEADING.decode() + "a= 1") and shown.count("\n") == 2,
-                          "the echo of 1 and a character outside ASCII")
+                          "the echo of 1 and two characters outside ASCII")
+        terminal.wait_for_end("a= 1\\U+DCC4\\U+DC8D\\U+DCCF\\U+DC80" if line_editing else "a= 1\u010d\u03c0")
         terminal.keys("Enter")
         terminal.wait_for_end("b= " + RETRY.decode().rstrip() + "\nb=")
         terminal.keys("C-d")
@@ -400,7 +403,11 @@ def main():
     options = sys.argv[2:]
     if options[:1] == ["--write-screen"]:
         return 1 if plain_session(program, options[1]) else 0
-    cases = CASES if "--without-line-editing" in options else CASES + LINE_EDITOR_CASES
+    if "--without-line-editing" in options:
+        cases = [functools.partial(case, line_editing=False) if case is bytes_outside_ascii else case
+                 for case in CASES]
+    else:
+        cases = CASES + LINE_EDITOR_CASES
     if "--no-memory-limit" in options:
         cases = [functools.partial(case, memory_limit=False) if case is long_pasted_line else case
                  for case in cases]
