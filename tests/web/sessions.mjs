@@ -1,44 +1,75 @@
 // The page's own runtime (the WASI shim and Asyncify) under Node.js: every
-// session, given to the program a line at a time, each only once the program
-// waits for it, gives the fixture's output byte for byte, status 0 and
-// nothing on standard error.
+// session, given to the program a line at a time, each once the program
+// waits for it, and again all at once before it starts, gives the fixture's
+// output byte for byte, status 0 and nothing on standard error. The end of
+// input and an interrupt end a run wherever they come.
 //
 //   node sessions.mjs ROVNICE.wasm FIXTURE.in ...
+import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { basename } from "node:path";
-import { Input, run } from "../../web/src/runtime.js";
-
-// Lets the program run until it waits for input again (or ends).
-const untilWaiting = () => new Promise((resolve) => setTimeout(resolve, 0));
-
-async function session(module, typed) {
-  const input = new Input();
-  const output = [];
-  const errors = [];
-  const status = run(module, input, (bytes) => output.push(Buffer.from(bytes)), (bytes) => errors.push(Buffer.from(bytes)));
-  for (const line of typed.toString("latin1").split(/(?<=\n)/)) {
-    await untilWaiting();
-    input.give(Buffer.from(line, "latin1"));
-  }
-  await untilWaiting();
-  input.end();
-  return { status: await status, output: Buffer.concat(output), errors: Buffer.concat(errors) };
-}
+import { describe, test } from "node:test";
+import { INTERRUPTED_STATUS, Input, run } from "../../web/src/runtime.js";
 
 const [program, ...fixtures] = process.argv.slice(2);
 const module = await WebAssembly.compile(await readFile(program));
-let failed = 0;
-for (const fixture of fixtures) {
-  const name = basename(fixture, ".in");
-  const expected = await readFile(fixture.replace(/\.in$/, ".out"));
-  const { status, output, errors } = await session(module, await readFile(fixture));
-  const problems = [];
-  if (status !== 0) problems.push(`status ${status}`);
-  if (errors.length > 0) problems.push(`standard error ${JSON.stringify(errors.toString("latin1"))}`);
-  if (!output.equals(expected)) problems.push(`output differs: ${JSON.stringify(output.toString("latin1").slice(-200))}`);
-  for (const problem of problems) console.log(`FAILED ${name}: ${problem}`);
-  if (problems.length === 0) console.log(`passed ${name}`);
-  failed += problems.length > 0 ? 1 : 0;
+
+// Starts a run: its input, and a promise of its status, output and standard error.
+function started() {
+  const input = new Input();
+  const output = [];
+  const errors = [];
+  const result = run(module, input, (bytes) => output.push(Buffer.from(bytes)), (bytes) => errors.push(Buffer.from(bytes)))
+    .then((status) => ({ status, output: Buffer.concat(output).toString("latin1"), errors: Buffer.concat(errors).toString("latin1") }));
+  return { input, result };
 }
-console.log(`${fixtures.length - failed} passed, ${failed} failed`);
-process.exitCode = failed > 0 ? 1 : 0;
+
+// Resolves to true once the program waits with nothing to read, to false once it has ended.
+const waits = (input, result) => Promise.race([input.nextWait().then(() => true), result.then(() => false)]);
+
+const lines = (bytes) => bytes.toString("latin1").split(/(?<=\n)/).filter((line) => line.length > 0);
+
+describe("every session", () => {
+  for (const fixture of fixtures) {
+    const name = basename(fixture, ".in");
+    test(`${name}, a line each time the program waits, and all typed ahead`, async () => {
+      const typed = await readFile(fixture);
+      const expected = { status: 0, output: (await readFile(fixture.replace(/\.in$/, ".out"))).toString("latin1"), errors: "" };
+      const stepwise = started();
+      for (const line of lines(typed)) {
+        if (await waits(stepwise.input, stepwise.result)) stepwise.input.give(Buffer.from(line, "latin1"));
+      }
+      await waits(stepwise.input, stepwise.result);
+      stepwise.input.end();
+      assert.deepEqual(await stepwise.result, expected);
+
+      const ahead = started();
+      ahead.input.give(typed);
+      ahead.input.end();
+      assert.deepEqual(await ahead.result, expected);
+    });
+  }
+});
+
+describe("the end of input and an interrupt", () => {
+  const atFirstPrompt = fixtures.find((fixture) => basename(fixture) === "eof_at_first_prompt.in");
+  for (const [name, act, early] of [
+    ["the end of input before the program starts", (input) => input.end(), true],
+    ["the end of input while the program waits", (input) => input.end(), false],
+    ["an interrupt before the program starts", (input) => input.interrupt(), true],
+    ["an interrupt while the program waits", (input) => input.interrupt(), false],
+  ]) {
+    test(name, async () => {
+      const { input, result } = started();
+      if (early) act(input);
+      else if (await waits(input, result)) act(input);
+      const { status, output } = await result;
+      if (name.includes("interrupt")) {
+        assert.equal(status, INTERRUPTED_STATUS);
+      } else {
+        assert.equal(status, 0);
+        assert.equal(output, (await readFile(atFirstPrompt.replace(/\.in$/, ".out"))).toString("latin1"));
+      }
+    });
+  }
+});

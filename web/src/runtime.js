@@ -15,6 +15,9 @@ const PAGE_SIZE = 65536;
 // The status of a run ended by Ctrl-C, as a shell reports it.
 export const INTERRUPTED_STATUS = 130;
 
+// Thrown out of the program's read once its input is interrupted, wherever it reads.
+class Interrupted extends Error {}
+
 // Standard input: bytes given to it wait in a queue until the program reads them.
 export class Input extends Fd {
   constructor() {
@@ -23,6 +26,7 @@ export class Input extends Fd {
     this.ended = false;
     this.interrupted = false;
     this.wake = null;
+    this.waiters = [];
   }
 
   // Bytes for the program to read (a Uint8Array).
@@ -59,6 +63,17 @@ export class Input extends Fd {
     return this.ready() ? Promise.resolve() : new Promise((resolve) => (this.wake = resolve));
   }
 
+  // Resolves the next time the program waits for input with nothing to read.
+  nextWait() {
+    return new Promise((resolve) => this.waiters.push(resolve));
+  }
+
+  waiting() {
+    const waiters = this.waiters;
+    this.waiters = [];
+    for (const resolve of waiters) resolve();
+  }
+
   fd_read(size) {
     const data = new Uint8Array(Math.min(size, this.queued.reduce((total, bytes) => total + bytes.length, 0)));
     let filled = 0;
@@ -84,7 +99,8 @@ export class Input extends Fd {
 // Runs the compiled program (a WebAssembly.Module) once: `input` is its
 // standard input, `write(bytes)` takes what it writes to standard output and
 // `writeError(bytes)` what it writes to standard error. Resolves to its exit
-// status, INTERRUPTED_STATUS where `input` was interrupted.
+// status, INTERRUPTED_STATUS where `input` was interrupted, even before the
+// program first read it. A trap rejects with the WebAssembly.RuntimeError.
 export async function run(module, input, write, writeError) {
   const system = new WASI(["rovnice"], [], [input, new ConsoleStdout(write), new ConsoleStdout(writeError)]);
   let exports = null;
@@ -93,6 +109,8 @@ export async function run(module, input, write, writeError) {
   const waitingRead = (fd, iovs, iovsLength, readCount) => {
     if (exports.asyncify_get_state() === REWINDING) {
       exports.asyncify_stop_rewind();
+    } else if (fd === 0 && input.interrupted) {
+      throw new Interrupted();
     } else if (fd === 0 && !input.ready()) {
       const pointers = new Uint32Array(exports.memory.buffer, stackPage, 2);
       pointers[0] = stackPage + 8;
@@ -116,6 +134,7 @@ export async function run(module, input, write, writeError) {
         return 0;
       }
       exports.asyncify_stop_unwind();
+      input.waiting();
       await input.whenReady();
       if (input.interrupted) {
         return INTERRUPTED_STATUS;
@@ -125,6 +144,9 @@ export async function run(module, input, write, writeError) {
   } catch (error) {
     if (error instanceof WASIProcExit) {
       return error.code;
+    }
+    if (error instanceof Interrupted) {
+      return INTERRUPTED_STATUS;
     }
     throw error;
   }
