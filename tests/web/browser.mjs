@@ -1,16 +1,22 @@
-// The page in headless Chromium, typed at as a person would: the built page
-// is served on 127.0.0.1 at a free port, and every session that can be typed
-// at a keyboard is typed into the terminal, each line with a wrong key rubbed
-// out by Backspace first, the end of input by Ctrl-D. The program's output
-// must be the fixture's, its status 0, and the browser's console free of
-// errors; after a run has ended, a new one gives the whole session again, and
-// Ctrl-C ends a run with status 130. It prints the page's size, gzipped, and
-// the time from navigation to the first prompt, and saves a screenshot.
+// The page in headless Chromium, used as people use it: the built page is
+// served on 127.0.0.1 by a plain static host, at desktop and at phone size,
+// and every session that can be typed into a text field is typed four ways
+// (key presses, insertText, one paste of the whole session, IME composition);
+// each must give the fixture's output and status. Then the keys and buttons,
+// accessibility (axe-core, the field's name, Tab), the faults (a host's wrong
+// type, a 404, a trap, a restart in mid-run, keys before the program is
+// there), the self-contained page from disk and the served page offline.
+// It prints the page's size, gzipped, and the time to the first prompt, and
+// saves a screenshot at each size.
 //
-//   node browser.mjs CHROMIUM PAGE_FOLDER SCREENSHOT.png FIXTURE.in ...
-import { readFile, readdir } from "node:fs/promises";
+//   node browser.mjs CHROMIUM PAGE_FOLDER SCREENSHOT_FOLDER FIXTURE.in ...
+import { AxeBuilder } from "@axe-core/playwright";
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { basename, extname, join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 
@@ -19,109 +25,405 @@ const TYPES = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript",
   ".css": "text/css",
+  ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
   ".wasm": "application/wasm",
 };
 // Without these, Chromium reaches for hosts of its own, which a closed network refuses.
 const QUIET = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
   "--disable-component-update", "--disable-sync"];
+const DESKTOP = { viewport: { width: 1280, height: 800 } };
+const PHONE = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+// What the served page loads.
+const SERVED = ["index.html", "style.css", "page.js", "rovnice.wasm", "manifest.webmanifest", "icon.svg",
+  "service_worker.js"];
+// A program that traps at once: a memory and a _start whose body is unreachable.
+const TRAPPING = Uint8Array.from([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 5, 3, 1, 0, 1, 7, 19,
+  2, 6, 109, 101, 109, 111, 114, 121, 2, 0, 6, 95, 115, 116, 97, 114, 116, 0, 0, 10, 5, 1, 3, 0, 0, 11]);
 
-// A plain static host: the folder's files, nothing else, no special headers.
-function serve(folder) {
+const [executablePath, folder, screenshots, ...fixtureInputs] = process.argv.slice(2);
+
+// A plain static host of the folder: its files, with the types above unless
+// `types` says otherwise, `missing` files answered 404 and `replaced` ones
+// with other bytes; `gate`, where given, holds back rovnice.wasm until it resolves.
+async function serve({ types = {}, missing = [], replaced = {}, gate = null } = {}) {
   const server = createServer(async (request, response) => {
-    const name = new URL(request.url, "http://127.0.0.1").pathname.replace(/^\/$/, "/index.html");
+    const name = basename(new URL(request.url, "http://127.0.0.1").pathname) || "index.html";
     try {
-      const body = await readFile(join(folder, basename(name)));
-      response.writeHead(200, { "Content-Type": TYPES[extname(name)] ?? "application/octet-stream" });
+      if (missing.includes(name)) throw new Error("missing");
+      const body = replaced[name] ?? (await readFile(join(folder, name)));
+      if (gate && name === "rovnice.wasm") await gate;
+      response.writeHead(200, { "Content-Type": types[name] ?? TYPES[extname(name)] ?? "application/octet-stream" });
       response.end(body);
     } catch {
       response.writeHead(404);
       response.end();
     }
   });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const close = () => {
+    server.close();
+    server.closeAllConnections();
+  };
+  return { url: `http://127.0.0.1:${server.address().port}/`, close };
 }
 
-// Only printable ASCII, tabs and line ends can be typed as they stand.
+// The sessions a text field can take: UTF-8 with no control characters but tabs and line ends.
 function typeable(bytes) {
-  return bytes.every((byte) => (byte >= 0x20 && byte < 0x7f) || byte === 0x09 || byte === 0x0a);
+  const control = (code) => code < 0x20 || code === 0x7f;
+  const text = new TextDecoder().decode(bytes);
+  return Buffer.from(text).equals(bytes) && [...text].every((character) => !control(character.codePointAt(0)) || "\t\n".includes(character));
 }
 
-async function typeSession(page, typed) {
-  const lines = typed.split(/(?<=\n)/).filter((line) => line.length > 0);
-  for (const line of lines) {
-    await page.keyboard.type("x");
-    await page.keyboard.press("Backspace");
-    const text = line.replace(/\n$/, "");
-    for (const character of text) {
-      await (character === "\t" ? page.keyboard.press("Tab") : page.keyboard.type(character));
-    }
-    // A last line without its line end is sent by Ctrl-D.
-    await page.keyboard.press(line.endsWith("\n") ? "Enter" : "Control+d");
+const fixtures = [];
+for (const input of fixtureInputs) {
+  const bytes = await readFile(input);
+  if (typeable(bytes)) {
+    fixtures.push({ name: basename(input, ".in"), typed: bytes.toString(), expected: (await readFile(input.replace(/\.in$/, ".out"))).toString() });
   }
-  // Ctrl-D on an empty line ends the input, where the dialogue still asks.
-  await page.keyboard.press("Control+d");
 }
+
+let browser;
+let host;
+before(async () => {
+  const args = [...QUIET, ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])];
+  browser = await chromium.launch({ executablePath, args });
+  host = await serve();
+});
+after(async () => {
+  await browser?.close();
+  host?.close();
+});
+
+// A new page of its own context; the browser's console must stay free of errors.
+async function newPage(t, options, url = host.url) {
+  const permissions = ["clipboard-read", "clipboard-write"];
+  const context = await browser.newContext({ serviceWorkers: "block", ...options, permissions });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+  page.on("pageerror", (error) => errors.push(String(error)));
+  t.after(async () => {
+    await context.close();
+    assert.deepEqual(errors, [], "the browser's console");
+  });
+  if (url) await page.goto(url);
+  return page;
+}
+
+const prompted = (page, prompt = "a= ") =>
+  page.waitForFunction((text) => window.rovnice?.status === null && window.rovnice.output.endsWith(text), prompt,
+    { timeout: WAIT_MS });
 
 async function ended(page) {
   await page.waitForFunction(() => window.rovnice && window.rovnice.status !== null, null, { timeout: WAIT_MS });
   return page.evaluate(() => ({ output: window.rovnice.output, status: window.rovnice.status }));
 }
 
-async function check(name, page, fixture, problems) {
-  const expected = (await readFile(fixture.replace(/\.in$/, ".out"))).toString("latin1");
-  await typeSession(page, (await readFile(fixture)).toString("latin1"));
-  const { output, status } = await ended(page);
-  if (status !== 0) problems.push(`${name}: status ${status}`);
-  if (output !== expected) problems.push(`${name}: output differs: ${JSON.stringify(output.slice(-200))}`);
+// The session's lines, each with its line end, the last one perhaps without.
+const linesOf = (typed) => typed.split(/(?<=\n)/).filter((line) => line.length > 0);
+
+// The four ways text reaches the field. Each types a session and ends its input.
+const WAYS = {
+  async keys(page, typed) {
+    for (const line of linesOf(typed)) {
+      // A wrong key rubbed out first; Tab moves the focus, so a tab comes as text.
+      await page.keyboard.type("x");
+      await page.keyboard.press("Backspace");
+      for (const character of line.replace(/\n$/, "")) {
+        await (character === "\t" ? page.keyboard.insertText(character) : page.keyboard.type(character));
+      }
+      await page.keyboard.press(line.endsWith("\n") ? "Enter" : "Control+d");
+    }
+  },
+  async insertText(page, typed) {
+    // The line end comes inside the inserted text, as some phone keyboards send it.
+    for (const line of linesOf(typed)) {
+      await page.keyboard.insertText(line);
+      if (!line.endsWith("\n")) await page.keyboard.press("Control+d");
+    }
+  },
+  async paste(page, typed) {
+    await page.evaluate((text) => navigator.clipboard.writeText(text), typed);
+    await page.keyboard.press("Control+v");
+    if (!typed.endsWith("\n")) await page.keyboard.press("Control+d");
+  },
+  async ime(page, typed) {
+    const session = await page.context().newCDPSession(page);
+    for (const line of linesOf(typed)) {
+      const text = line.replace(/\n$/, "");
+      if (text !== "") {
+        await session.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+        await session.send("Input.insertText", { text });
+      }
+      await page.keyboard.press(line.endsWith("\n") ? "Enter" : "Control+d");
+    }
+  },
+};
+
+async function typeSession(page, way, typed) {
+  await WAYS[way](page, typed);
+  // Ctrl-D on an empty line ends the input, where the dialogue still asks.
+  await page.keyboard.press("Control+d");
 }
 
-const [executablePath, folder, screenshot, ...fixtures] = process.argv.slice(2);
-let gzipped = 0;
-for (const name of await readdir(folder)) gzipped += gzipSync(await readFile(join(folder, name)), { level: 9 }).length;
-console.log(`the page: ${gzipped} bytes gzipped`);
-const server = await serve(folder);
-const args = [...QUIET, ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])];
-const browser = await chromium.launch({ executablePath, args });
-// Tall enough for a whole session on the screenshot.
-const problems = [];
-let checked = 0;
-try {
-  const page = await browser.newPage({ viewport: { width: 900, height: 1100 } });
-  const consoleErrors = [];
-  page.on("console", (message) => message.type() === "error" && consoleErrors.push(message.text()));
-  page.on("pageerror", (error) => consoleErrors.push(String(error)));
-  const started = Date.now();
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
-  await page.waitForFunction(() => window.rovnice?.output.endsWith("a= "), null, { timeout: WAIT_MS });
-  console.log(`first prompt ${Date.now() - started} ms after navigation`);
+for (const [size, options] of [["desktop", DESKTOP], ["phone", PHONE]]) {
+  describe(`at ${size} size`, () => {
+    for (const way of Object.keys(WAYS)) {
+      test(`every session typed by ${way}`, async (t) => {
+        const page = await newPage(t, options);
+        await prompted(page);
+        if (options.hasTouch) await page.locator("#line").tap();
+        for (const [index, fixture] of fixtures.entries()) {
+          if (index > 0) {
+            await page.evaluate(() => window.rovnice.restart());
+            await prompted(page);
+          }
+          await typeSession(page, way, fixture.typed);
+          assert.deepEqual(await ended(page), { output: fixture.expected, status: 0 }, fixture.name);
+        }
+      });
+    }
 
-  const sessions = [];
-  for (const fixture of fixtures) {
-    if (typeable(await readFile(fixture))) sessions.push(fixture);
-  }
-  for (const [index, fixture] of sessions.entries()) {
-    if (index > 0) await page.evaluate(() => window.rovnice.restart());
-    await check(basename(fixture, ".in"), page, fixture, problems);
-    checked += 1;
-  }
-  // After the end, Enter starts a new run, which gives the whole session again.
-  const complete = fixtures.find((fixture) => basename(fixture) === "complete_run.in");
-  await page.keyboard.press("Enter");
-  await page.waitForFunction(() => window.rovnice.status === null && window.rovnice.output.endsWith("a= "));
-  await check("complete_run after Enter", page, complete, problems);
-  checked += 1;
-  await page.screenshot({ path: screenshot });
-  // Ctrl-C ends a run where it waits, with the shell's status 130.
-  await page.evaluate(() => window.rovnice.restart());
-  await page.keyboard.type("1");
-  await page.keyboard.press("Control+c");
-  const interrupted = await ended(page);
-  if (interrupted.status !== 130) problems.push(`Ctrl-C: status ${interrupted.status}, expected 130`);
-  problems.push(...consoleErrors.map((error) => `the browser's console: ${error}`));
-} finally {
-  await browser.close();
-  server.close();
+    test("a whole session, on the screenshot, with no word broken", async (t) => {
+      const page = await newPage(t, options);
+      await prompted(page);
+      const complete = fixtures.find((fixture) => fixture.name === "complete_run");
+      await typeSession(page, "keys", complete.typed);
+      assert.equal((await ended(page)).output, complete.expected);
+      const broken = await page.evaluate(() => {
+        const text = document.getElementById("transcript").firstChild;
+        const screen = document.getElementById("screen");
+        const range = document.createRange();
+        range.setStart(text, 0);
+        range.setEnd(text, 1);
+        const perLine = Math.floor((screen.clientWidth - 16) / range.getBoundingClientRect().width);
+        const words = [];
+        for (const match of text.data.matchAll(/\S+/g)) {
+          range.setStart(text, match.index);
+          range.setEnd(text, match.index + match[0].length);
+          if (match[0].length <= perLine && range.getClientRects().length > 1) words.push(match[0]);
+        }
+        return words;
+      });
+      assert.deepEqual(broken, [], "words broken across lines");
+      await page.screenshot({ path: join(screenshots, `screenshot-${size}.png`) });
+    });
+  });
 }
-for (const problem of problems) console.log(`FAILED ${problem}`);
-console.log(`${checked} sessions typed; ${problems.length === 0 ? 1 : 0} passed, ${problems.length === 0 ? 0 : 1} failed`);
-process.exitCode = problems.length === 0 ? 0 : 1;
+
+test("the served page's size and the time to the first prompt", async (t) => {
+  let gzipped = 0;
+  for (const file of SERVED) gzipped += gzipSync(await readFile(join(folder, file)), { level: 9 }).length;
+  const single = gzipSync(await readFile(join(folder, "rovnice.html")), { level: 9 }).length;
+  console.log(`the served page: ${gzipped} bytes gzipped; rovnice.html: ${single} bytes gzipped`);
+  const times = [];
+  for (let round = 0; round < 7; round += 1) {
+    const page = await newPage(t, DESKTOP, null);
+    const started = Date.now();
+    await page.goto(host.url);
+    await prompted(page);
+    times.push(Date.now() - started);
+    await page.context().close();
+  }
+  times.sort((first, second) => first - second);
+  console.log(`first prompt after navigation: median ${times[3]} ms (${times.join(", ")})`);
+});
+
+describe("keys and buttons", () => {
+  test("Enter after the end starts a new run; Ctrl-C and the buttons end a run", async (t) => {
+    const page = await newPage(t, DESKTOP);
+    await prompted(page);
+    await page.keyboard.press("Control+d");
+    assert.equal((await ended(page)).status, 0);
+    await page.keyboard.press("Enter");
+    await prompted(page);
+    await page.keyboard.type("1");
+    await page.keyboard.press("Control+c");
+    assert.equal((await ended(page)).status, 130);
+    await page.getByRole("button", { name: "Znovu" }).click();
+    await prompted(page);
+    await page.keyboard.type("1");
+    await page.getByRole("button", { name: /Přerušit/ }).click();
+    assert.equal((await ended(page)).status, 130);
+    await page.getByRole("button", { name: "Znovu" }).click();
+    await prompted(page);
+    await page.keyboard.type("7");
+    // The end of input sends the line without LF first, then, on the empty
+    // line, ends; only then can the program tell that the number was whole.
+    await page.getByRole("button", { name: /Konec vstupu/ }).click();
+    await page.locator("#transcript").filter({ hasText: /a= 7$/ }).waitFor();
+    assert.equal(await page.locator("#line").evaluate((field) => field === document.activeElement), true);
+    await page.getByRole("button", { name: /Konec vstupu/ }).click();
+    const end = await ended(page);
+    assert.equal(end.status, 0);
+    assert.match(end.output, /a= b= \n$/);
+    assert.match(await page.locator("#state").textContent(), /návratovou hodnotou 0/);
+  });
+
+  test("Ctrl-H and Backspace rub out, Ctrl-U drops the line, Up and Down bring lines back", async (t) => {
+    const page = await newPage(t, DESKTOP);
+    await prompted(page);
+    await page.keyboard.type("15");
+    await page.keyboard.press("Control+h");
+    await page.keyboard.type("čx");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.press("Enter");
+    await prompted(page, "b= ");
+    await page.keyboard.type("99");
+    await page.keyboard.press("Control+u");
+    await page.keyboard.type("-3");
+    await page.keyboard.press("Enter");
+    await prompted(page, "c= ");
+    await page.keyboard.type("draft");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowUp");
+    assert.equal(await page.locator("#line").inputValue(), "1");
+    await page.keyboard.press("ArrowDown");
+    assert.equal(await page.locator("#line").inputValue(), "-3");
+    await page.keyboard.press("ArrowDown");
+    assert.equal(await page.locator("#line").inputValue(), "draft");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("Enter");
+    await prompted(page, "a= ");
+    const output = await page.evaluate(() => window.rovnice.output);
+    assert.match(output, /Rovnice c.1:\na= b= c= Rovnice c.2:\na= $/);
+    assert.equal(await page.locator("#transcript").textContent(), output.replace("a= b= c= ", "a= 1\nb= -3\nc= -3\n"));
+  });
+});
+
+describe("accessibility", () => {
+  test("axe-core at rest, during a run and after it; the field's name is the prompt; Tab reaches every button", async (t) => {
+    for (const options of [DESKTOP, PHONE]) {
+      const page = await newPage(t, options);
+      await prompted(page);
+      const axe = async (when) => assert.deepEqual((await new AxeBuilder({ page }).analyze()).violations, [], when);
+      await axe("at rest");
+      await page.getByRole("textbox", { name: "a=" }).waitFor();
+      await page.keyboard.type("1");
+      await page.keyboard.press("Enter");
+      await page.getByRole("textbox", { name: "b=" }).waitFor();
+      await axe("during a run");
+      await page.locator("#line").focus();
+      const reached = [];
+      for (let press = 0; press < 4; press += 1) {
+        await page.keyboard.press("Tab");
+        reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
+      }
+      assert.deepEqual(reached, ["end", "interrupt", "again", "SUMMARY"]);
+      await page.keyboard.press("Shift+Tab");
+      await page.keyboard.press("Enter");
+      await prompted(page);
+      await page.keyboard.press("Control+d");
+      await ended(page);
+      await axe("after a run");
+      await page.emulateMedia({ colorScheme: "dark" });
+      await axe("after a run, in the dark scheme");
+      await page.context().close();
+    }
+  });
+});
+
+describe("faults", () => {
+  test("rovnice.wasm served as application/octet-stream still runs", async (t) => {
+    const wrongType = await serve({ types: { "rovnice.wasm": "application/octet-stream" } });
+    t.after(wrongType.close);
+    const page = await newPage(t, DESKTOP, wrongType.url);
+    await typeSession(page, "keys", fixtures.find((fixture) => fixture.name === "complete_run").typed);
+    assert.equal((await ended(page)).status, 0);
+  });
+
+  for (const [name, options, message] of [
+    ["a missing rovnice.wasm", { missing: ["rovnice.wasm"] }, /server odpověděl 404/],
+    ["a file that is no program", { replaced: { "rovnice.wasm": Buffer.from("<html>") } }, /není program ve WebAssembly/],
+  ]) {
+    test(`${name} is said, and Zkusit znovu loads the program again`, async (t) => {
+      const faulty = await serve(options);
+      t.after(faulty.close);
+      const page = await newPage(t, DESKTOP, null);
+      // The browser's own line on the failed request is expected here.
+      page.removeAllListeners("console");
+      await page.goto(faulty.url);
+      await page.getByRole("alert").filter({ hasText: message }).waitFor({ timeout: WAIT_MS });
+      assert.equal(await page.evaluate(() => window.rovnice.status), null);
+      const program = await readFile(join(folder, "rovnice.wasm"));
+      await page.route("**/rovnice.wasm", (route) => route.fulfill({ body: program, contentType: TYPES[".wasm"] }));
+      await page.getByRole("button", { name: "Zkusit znovu" }).click();
+      await prompted(page);
+      assert.equal(await page.getByRole("alert").isHidden(), true);
+    });
+  }
+
+  test("a program that traps ends its run with the message and its status", async (t) => {
+    const trapping = await serve({ replaced: { "rovnice.wasm": TRAPPING } });
+    t.after(trapping.close);
+    const page = await newPage(t, DESKTOP, trapping.url);
+    assert.equal((await ended(page)).status, 134);
+    await page.getByRole("alert").filter({ hasText: /Program skončil chybou/ }).waitFor();
+    assert.match(await page.locator("#state").textContent(), /návratovou hodnotou 134/);
+    await page.getByRole("button", { name: "Znovu" }).waitFor();
+  });
+
+  test("a restart in mid-run leaves no line of the old run", async (t) => {
+    const page = await newPage(t, DESKTOP);
+    await prompted(page);
+    await page.keyboard.type("1");
+    await page.keyboard.press("Enter");
+    await prompted(page, "b= ");
+    await page.getByRole("button", { name: "Znovu" }).click();
+    await prompted(page);
+    const fresh = await page.evaluate(() => window.rovnice.output);
+    assert.equal(await page.locator("#transcript").textContent(), fresh);
+    assert.equal(await page.locator("#state").textContent(), "Program běží.");
+    const complete = fixtures.find((fixture) => fixture.name === "complete_run");
+    await typeSession(page, "keys", complete.typed);
+    assert.deepEqual(await ended(page), { output: complete.expected, status: 0 });
+  });
+
+  for (const [name, keys, expected, status] of [
+    ["a whole session typed", null, "complete_run", 0],
+    ["the end of input", "Control+d", "eof_at_first_prompt", 0],
+    ["Ctrl-C", "Control+c", null, 130],
+  ]) {
+    test(`${name} before the program is there is taken once it is`, async (t) => {
+      let release;
+      const slow = await serve({ gate: new Promise((resolve) => (release = resolve)) });
+      t.after(slow.close);
+      const page = await newPage(t, DESKTOP, slow.url);
+      const fixture = fixtures.find((each) => each.name === (expected ?? "complete_run"));
+      await (keys ? page.keyboard.press(keys) : typeSession(page, "keys", fixture.typed));
+      assert.equal(await page.evaluate(() => window.rovnice.output), "");
+      release();
+      const result = await ended(page);
+      assert.equal(result.status, status);
+      if (expected) assert.equal(result.output, fixture.expected);
+    });
+  }
+});
+
+describe("from a file, and offline", () => {
+  test("rovnice.html opened from disk runs a whole session", async (t) => {
+    const page = await newPage(t, DESKTOP, pathToFileURL(join(folder, "rovnice.html")).href);
+    const complete = fixtures.find((fixture) => fixture.name === "complete_run");
+    await prompted(page);
+    await typeSession(page, "keys", complete.typed);
+    assert.deepEqual(await ended(page), { output: complete.expected, status: 0 });
+  });
+
+  test("the served page, once visited, runs a whole session offline", async (t) => {
+    const once = await serve();
+    const page = await newPage(t, { ...DESKTOP, serviceWorkers: "allow" }, once.url);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+    });
+    await page.context().setOffline(true);
+    once.close();
+    await page.reload();
+    const complete = fixtures.find((fixture) => fixture.name === "complete_run");
+    await prompted(page);
+    await typeSession(page, "keys", complete.typed);
+    assert.deepEqual(await ended(page), { output: complete.expected, status: 0 });
+  });
+});

@@ -1,44 +1,56 @@
-// The page's keys, as a terminal in canonical mode takes them: each row is
-// what xterm delivers (one string a key, or one for a whole paste), what the
-// program is then given, what the screen shows, and how the input ended.
+// How the page's field hands lines to the program, under Node.js: text with
+// line ends split as a terminal takes it, Backspace by whole characters, and
+// Up and Down over the run's lines as the terminal build's line editor keeps them.
 //
 //   node line_discipline.mjs
-import { LineDiscipline } from "../../web/src/line_discipline.js";
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { HISTORY_SIZE, History, inserted, rubbedOut } from "../../web/src/line_discipline.js";
 
-const ROWS = [
-  { name: "a typed line, with Enter", keys: ["1", "2", "\r"], given: ["12\n"], echoed: "12\r\n" },
-  { name: "Backspace rubs out the last character", keys: ["1", "x", "\x7f", "\r"], given: ["1\n"], echoed: "1x\b \b\r\n" },
-  { name: "Backspace stops at the line's start", keys: ["\x7f", "\b", "5", "\r"], given: ["5\n"], echoed: "5\r\n" },
-  { name: "Ctrl-U drops the line", keys: ["1", "2", "\x15", "3", "\r"], given: ["3\n"], echoed: "12\b \b\b \b3\r\n" },
-  { name: "Ctrl-D sends the line without LF", keys: ["n", "\x04", "\x04"], given: ["n"], echoed: "n", ended: true },
-  { name: "Ctrl-D on an empty line ends the input", keys: ["\x04", "1", "\r"], given: [], echoed: "", ended: true },
-  { name: "Ctrl-C ends the run", keys: ["1", "\x03", "2"], given: [], echoed: "1^C\r\n", interrupted: true },
-  { name: "a pasted block is taken line by line", keys: ["1 -3\r2\r"], given: ["1 -3\n", "2\n"], echoed: "1 -3\r\n2\r\n" },
-  { name: "arrows and other control keys are ignored", keys: ["\x1b[D", "\x01", "7", "\r"], given: ["7\n"], echoed: "7\r\n" },
-  { name: "a key outside ASCII is sent as UTF-8", keys: ["\u010d", "\r"], given: ["\xc4\x8d\n"], echoed: "\u010d\r\n" },
-];
+test("text inserted at the selection completes lines and leaves the rest", () => {
+  for (const [value, start, end, text, expected] of [
+    ["", 0, 0, "12", { lines: [], value: "12", cursor: 2 }],
+    ["", 0, 0, "1 -3\n2\n", { lines: ["1 -3", "2"], value: "", cursor: 0 }],
+    ["", 0, 0, "1\r\n2\r3", { lines: ["1", "2"], value: "3", cursor: 1 }],
+    ["ab", 1, 1, "x\ny", { lines: ["ax"], value: "yb", cursor: 1 }],
+    ["abc", 0, 3, "\n", { lines: [""], value: "", cursor: 0 }],
+    ["1", 1, 1, "\n\n", { lines: ["1", ""], value: "", cursor: 0 }],
+  ]) {
+    assert.deepEqual(inserted(value, start, end, text), expected, JSON.stringify([value, text]));
+  }
+});
 
-let failed = 0;
-for (const row of ROWS) {
-  const given = [];
-  let echoed = "";
-  let ended = false;
-  let interrupted = false;
-  const discipline = new LineDiscipline({
-    echo: (text) => (echoed += text),
-    give: (bytes) => given.push(String.fromCharCode(...bytes)),
-    end: () => (ended = true),
-    interrupt: () => (interrupted = true),
-  });
-  for (const key of row.keys) discipline.key(key);
-  const problems = [];
-  if (JSON.stringify(given) !== JSON.stringify(row.given)) problems.push(`given ${JSON.stringify(given)}`);
-  if (echoed !== row.echoed) problems.push(`echoed ${JSON.stringify(echoed)}`);
-  if (ended !== Boolean(row.ended)) problems.push(`ended: ${ended}`);
-  if (interrupted !== Boolean(row.interrupted)) problems.push(`interrupted: ${interrupted}`);
-  for (const problem of problems) console.log(`FAILED ${row.name}: ${problem}`);
-  if (problems.length === 0) console.log(`passed ${row.name}`);
-  failed += problems.length > 0 ? 1 : 0;
-}
-console.log(`${ROWS.length - failed} passed, ${failed} failed`);
-process.exitCode = failed > 0 ? 1 : 0;
+test("rubbing out takes a whole character, or the selection, and stops at the start", () => {
+  for (const [value, start, end, expected] of [
+    ["12", 2, 2, { value: "1", cursor: 1 }],
+    ["1\u010d", 2, 2, { value: "1", cursor: 1 }],
+    ["1\u{1d465}2", 3, 3, { value: "12", cursor: 1 }],
+    ["\u{1d465}", 2, 2, { value: "", cursor: 0 }],
+    ["12345", 1, 4, { value: "15", cursor: 1 }],
+    ["12", 0, 0, { value: "12", cursor: 0 }],
+  ]) {
+    assert.deepEqual(rubbedOut(value, start, end), expected, JSON.stringify([value, start, end]));
+  }
+});
+
+test("Up and Down walk distinct lines, past an empty one, and come back to the draft", () => {
+  const history = new History();
+  for (const line of ["1", "", "2", "2", "3"]) history.add(line);
+  const walked = [];
+  let shown = "draft";
+  for (const key of ["up", "up", "up", "up", "down", "down", "down", "down"]) {
+    shown = key === "up" ? history.previous(shown) : history.next(shown);
+    walked.push(shown);
+  }
+  assert.deepEqual(walked, ["3", "2", "1", "1", "2", "3", "draft", "draft"]);
+  history.add("4");
+  assert.equal(history.previous(""), "4");
+});
+
+test("the history keeps the newest lines, as many as the line editor", () => {
+  const history = new History();
+  for (let line = 0; line < HISTORY_SIZE + 5; line += 1) history.add(String(line));
+  let shown = "";
+  for (let step = 0; step < HISTORY_SIZE + 5; step += 1) shown = history.previous(shown);
+  assert.equal(shown, "5");
+});

@@ -1,77 +1,70 @@
-// The keys of a terminal in canonical mode, for the page: typed characters
-// are echoed and collected into a line, which goes to the program when it
-// ends. Enter sends it with LF; Backspace rubs out its last character, never
-// past its start; Ctrl-U drops it; Ctrl-D sends it without LF, and on an
-// empty line ends the input; Ctrl-C ends the run. Other keys (arrows, function
-// keys) and other control characters are ignored. A pasted block is taken
-// character by character, as if typed.
-const ENTER = "\r";
-const LINE_FEED = "\n";
-const BACKSPACES = new Set(["\x7f", "\b"]);
-const END_OF_INPUT = "\x04";
-const KILL_LINE = "\x15";
-const INTERRUPT = "\x03";
-const ESCAPE = "\x1b";
-const TAB = "\t";
-const RUB_OUT = "\b \b";
+// How the page's text field hands lines to the program, as a terminal in
+// canonical mode does: a line goes with its LF, text that holds line ends (a
+// paste) is taken line by line with the last partial line left to be edited,
+// and Up and Down walk this run's lines as the terminal build's line editor
+// does. Nothing here needs a page: the tests run it under Node.js.
 
-export class LineDiscipline {
-  // `echo(text)` shows text on the screen, `give(bytes)` sends bytes to the
-  // program, `end()` ends its input and `interrupt()` its run.
-  constructor({ echo, give, end, interrupt }) {
-    this.echo = echo;
-    this.give = give;
-    this.end = end;
-    this.interrupt = interrupt;
-    this.line = [];
-    this.encoder = new TextEncoder();
-    this.finished = false;
+const LINE_END = /\r\n|\r|\n/;
+// As many lines as the terminal build's line editor keeps.
+export const HISTORY_SIZE = 100;
+
+// Text with line ends in it, split into the lines it completes and the rest
+// after the last line end.
+export function splitLines(text) {
+  const lines = text.split(LINE_END);
+  const rest = lines.pop();
+  return { lines, rest };
+}
+
+// Text put into a field at its selection (start, end), the field's value
+// before it: the lines that this completes, and the field's value and
+// cursor after.
+export function inserted(value, start, end, text) {
+  const { lines, rest } = splitLines(value.slice(0, start) + text);
+  return { lines, value: rest + value.slice(end), cursor: rest.length };
+}
+
+// A field's value and cursor after one character before the cursor is rubbed
+// out (Backspace, Ctrl-H), or the selection where there is one. A character
+// is a code point: a letter outside the Basic Multilingual Plane goes whole.
+export function rubbedOut(value, start, end) {
+  if (start !== end) return { value: value.slice(0, start) + value.slice(end), cursor: start };
+  if (start === 0) return { value, cursor: 0 };
+  const last = value.codePointAt(start - 2);
+  const width = start >= 2 && last > 0xffff ? 2 : 1;
+  return { value: value.slice(0, start - width) + value.slice(end), cursor: start - width };
+}
+
+// The lines of one run, for Up and Down. An empty line is not kept, nor a
+// line the same as the one before it; the line being typed when Up is first
+// pressed comes back below the newest.
+export class History {
+  constructor() {
+    this.lines = [];
+    this.position = 0;
+    this.draft = "";
   }
 
-  // What a key or a paste sent (xterm's onData).
-  key(data) {
-    if (data.startsWith(ESCAPE)) {
-      return;
+  add(line) {
+    if (line !== "" && line !== this.lines.at(-1)) {
+      this.lines.push(line);
+      if (this.lines.length > HISTORY_SIZE) this.lines.shift();
     }
-    for (const character of data) {
-      if (this.finished) {
-        return;
-      }
-      this.character(character);
-    }
+    this.position = this.lines.length;
+    this.draft = "";
   }
 
-  character(character) {
-    if (character === ENTER || character === LINE_FEED) {
-      this.echo("\r\n");
-      this.send(LINE_FEED);
-    } else if (BACKSPACES.has(character)) {
-      if (this.line.length > 0) {
-        this.line.pop();
-        this.echo(RUB_OUT);
-      }
-    } else if (character === KILL_LINE) {
-      this.echo(RUB_OUT.repeat(this.line.length));
-      this.line = [];
-    } else if (character === END_OF_INPUT) {
-      if (this.line.length === 0) {
-        this.finished = true;
-        this.end();
-      } else {
-        this.send("");
-      }
-    } else if (character === INTERRUPT) {
-      this.echo("^C\r\n");
-      this.finished = true;
-      this.interrupt();
-    } else if (character >= " " || character === TAB) {
-      this.line.push(character);
-      this.echo(character);
-    }
+  // The line before the one shown (Up), `current` being what the field holds.
+  previous(current) {
+    if (this.position === this.lines.length) this.draft = current;
+    if (this.position > 0) this.position -= 1;
+    return this.lines[this.position] ?? current;
   }
 
-  send(ending) {
-    this.give(this.encoder.encode(this.line.join("") + ending));
-    this.line = [];
+  // The line after the one shown (Down).
+  next(current) {
+    if (this.position >= this.lines.length) return current;
+    this.position += 1;
+    return this.position === this.lines.length ? this.draft : this.lines[this.position];
   }
 }

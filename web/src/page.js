@@ -1,72 +1,272 @@
-// The page: the program's run in a terminal (xterm.js), fitted to the
-// window's width, with the keys of a terminal in canonical mode. The current
-// run is window.rovnice: `output` (what the program wrote), `status` (null
-// while it runs) and `restart()`.
-import "@xterm/xterm/css/xterm.css";
-import { FitAddon } from "@xterm/addon-fit";
-import { Terminal } from "@xterm/xterm";
-import { LineDiscipline } from "./line_discipline.js";
+// The page: the program's dialogue as a transcript and a text field. What the
+// program writes, and what is typed as a terminal echoes it, go into the
+// transcript; the line being typed is a text field right after the pending
+// prompt, which labels it. Buttons do what a phone's keyboard cannot type: the
+// end of input (Ctrl-D), an interrupt (Ctrl-C) and a new run (Znovu). The
+// current run is window.rovnice: `output` (what the program wrote), `status`
+// (null while it runs) and `restart()`.
+import { History, inserted, rubbedOut } from "./line_discipline.js";
+import { loadProgram } from "./loading.js";
 import { Input, run } from "./runtime.js";
 
-const terminal = new Terminal({ convertEol: true, screenReaderMode: true, cursorBlink: true, scrollback: 5000 });
-const fit = new FitAddon();
-terminal.loadAddon(fit);
-terminal.open(document.getElementById("terminal"));
-fit.fit();
-addEventListener("resize", () => fit.fit());
-const again = document.getElementById("again");
-const program = WebAssembly.compileStreaming(fetch("rovnice.wasm"));
+// The status of a run that the program ended by a trap, as a shell reports an abort.
+const TRAP_STATUS = 134;
+// The field's name where no prompt is pending.
+const UNPROMPTED = "Vstup programu";
 
+const byId = (id) => document.getElementById(id);
+const screen = byId("screen");
+const transcript = byId("transcript").appendChild(document.createTextNode(""));
+const field = byId("line");
+const endButton = byId("end");
+const interruptButton = byId("interrupt");
+const againButton = byId("again");
+const problem = byId("problem");
+const problemText = byId("problem-text");
+const retryButton = byId("retry");
+const runState = byId("state");
+const encoder = new TextEncoder();
+
+let program = null;
 let current = null;
 
+function load() {
+  program = loadProgram(document, "rovnice.wasm");
+  // Said when a run needs it; not an unhandled rejection before.
+  program.catch(() => {});
+}
+
+function showProblem(text, button) {
+  problemText.textContent = text;
+  retryButton.hidden = button !== retryButton;
+  problem.hidden = false;
+}
+
+function scrollToEnd() {
+  screen.scrollTop = screen.scrollHeight;
+}
+
+// Text shown in the transcript; the field is labelled by what follows its last line end.
+function show(text) {
+  transcript.appendData(text);
+  const pending = transcript.data.slice(transcript.data.lastIndexOf("\n") + 1).trim();
+  field.setAttribute("aria-label", pending || UNPROMPTED);
+  scrollToEnd();
+}
+
+function setField(value, cursor) {
+  field.value = value;
+  field.setSelectionRange(cursor, cursor);
+}
+
+const accepting = () => current !== null && current.status === null && !current.inputEnded;
+
+// A line goes to the program with its LF, echoed as a terminal echoes it.
+function sendLine(line) {
+  show(`${line}\n`);
+  current.history.add(line);
+  current.input.give(encoder.encode(`${line}\n`));
+}
+
+function enter() {
+  const line = field.value;
+  setField("", 0);
+  sendLine(line);
+}
+
+function insertText(text) {
+  const { lines, value, cursor } = inserted(field.value, field.selectionStart, field.selectionEnd, text);
+  for (const line of lines) sendLine(line);
+  setField(value, cursor);
+}
+
+// Ctrl-D: the line goes without LF; on an empty line, the input ends.
+function endOfInput() {
+  const line = field.value;
+  setField("", 0);
+  if (line === "") {
+    current.inputEnded = true;
+    current.input.end();
+  } else {
+    show(line);
+    current.input.give(encoder.encode(line));
+  }
+}
+
+function interrupt() {
+  show(`${field.value}^C\n`);
+  setField("", 0);
+  current.inputEnded = true;
+  current.input.interrupt();
+}
+
+// The letter of a key with Ctrl, on any layout: where the layout gives no
+// Latin letter, the key's place on the keyboard.
+function controlLetter(event) {
+  if (!event.ctrlKey || event.altKey || event.metaKey) return "";
+  if (/^[a-z]$/i.test(event.key)) return event.key.toLowerCase();
+  return event.code.startsWith("Key") ? event.code.slice(3).toLowerCase() : "";
+}
+
+const plain = (event) => !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
+const hasSelection = () => field.selectionStart !== field.selectionEnd || String(getSelection()) !== "";
+
+// What each key does, where it does more than edit the field.
+const KEYS = {
+  Enter: enter,
+  ArrowUp: () => setField(current.history.previous(field.value), Infinity),
+  ArrowDown: () => setField(current.history.next(field.value), Infinity),
+};
+const CONTROL_KEYS = {
+  d: endOfInput,
+  c: interrupt,
+  h: () => {
+    const { value, cursor } = rubbedOut(field.value, field.selectionStart, field.selectionEnd);
+    setField(value, cursor);
+  },
+  u: () => setField("", 0),
+};
+
+field.addEventListener("keydown", (event) => {
+  if (event.isComposing || !accepting()) return;
+  const letter = controlLetter(event);
+  // Ctrl-C with text selected copies it, as everywhere else.
+  const action = letter ? (letter === "c" && hasSelection() ? null : CONTROL_KEYS[letter]) : plain(event) && KEYS[event.key];
+  if (action) {
+    event.preventDefault();
+    action();
+  }
+});
+
+// Text with line ends, however it arrives (a paste, a drop, a keyboard's
+// insertText), is taken line by line; a field alone would drop the line ends.
+field.addEventListener("paste", (event) => {
+  const text = event.clipboardData?.getData("text/plain") ?? "";
+  if (accepting() && /[\r\n]/.test(text)) {
+    event.preventDefault();
+    insertText(text);
+  }
+});
+field.addEventListener("beforeinput", (event) => {
+  if (!accepting()) return;
+  if (event.inputType === "insertLineBreak" || event.inputType === "insertParagraph") {
+    event.preventDefault();
+    enter();
+    return;
+  }
+  const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
+  if (/[\r\n]/.test(text)) {
+    event.preventDefault();
+    insertText(text);
+  }
+});
+
+// A tap or click on the transcript goes on typing, unless it selects text.
+screen.addEventListener("click", () => {
+  if (accepting() && String(getSelection()) === "") field.focus();
+});
+
+// Nothing more can be typed into the run on screen.
+function stopped() {
+  field.hidden = true;
+  endButton.disabled = true;
+  interruptButton.disabled = true;
+}
+
+function ended(thisRun, status, message) {
+  thisRun.status = status;
+  if (thisRun !== current) return;
+  stopped();
+  if (message) showProblem(message, againButton);
+  runState.textContent = `Běh skončil s návratovou hodnotou ${status}.`;
+  againButton.focus();
+}
+
 async function start() {
-  const input = new Input();
-  const decoder = new TextDecoder();
-  const state = { output: "", status: null };
-  const discipline = new LineDiscipline({
-    echo: (text) => terminal.write(text),
-    give: (bytes) => input.give(bytes),
-    end: () => input.end(),
-    interrupt: () => input.interrupt(),
-  });
-  current = { state, discipline, input };
+  const thisRun = { input: new Input(), output: "", status: null, inputEnded: false, history: new History() };
+  current = thisRun;
   window.rovnice = {
     get output() {
-      return state.output;
+      return thisRun.output;
     },
     get status() {
-      return state.status;
+      return thisRun.status;
     },
     restart,
   };
-  again.hidden = true;
+  transcript.data = "";
+  show("");
+  setField("", 0);
+  field.hidden = false;
+  endButton.disabled = false;
+  interruptButton.disabled = false;
+  problem.hidden = true;
+  runState.textContent = "Program běží.";
+  field.focus();
+
+  const decoder = new TextDecoder();
+  const errorDecoder = new TextDecoder();
   const write = (bytes) => {
-    state.output += decoder.decode(bytes, { stream: true });
-    terminal.write(bytes);
+    if (thisRun !== current) return;
+    const text = decoder.decode(bytes, { stream: true });
+    thisRun.output += text;
+    show(text);
   };
-  const status = await run(await program, input, write, (bytes) => terminal.write(bytes));
-  state.status = status;
-  terminal.write(`\r\n[Beh skoncil s navratovou hodnotou ${status}. Enter nebo tlacitko Znovu spusti novy.]\r\n`);
-  again.hidden = false;
+  const writeError = (bytes) => thisRun === current && show(errorDecoder.decode(bytes, { stream: true }));
+  let module;
+  try {
+    module = await program;
+  } catch (error) {
+    if (thisRun === current) {
+      stopped();
+      showProblem(error.message, retryButton);
+      runState.textContent = "Program se nepodařilo načíst.";
+      retryButton.focus();
+    }
+    return;
+  }
+  try {
+    ended(thisRun, await run(module, thisRun.input, write, writeError));
+  } catch (error) {
+    ended(thisRun, TRAP_STATUS, `Program skončil chybou: ${error.message}.`);
+  }
 }
 
 function restart() {
-  if (current && current.state.status === null) {
-    current.input.interrupt();
-  }
-  // A full reset, written after whatever is still queued for the screen.
-  terminal.write("\x1bc");
-  terminal.focus();
+  current?.input.interrupt();
   start();
 }
 
-terminal.onData((data) => {
-  if (current.state.status === null) {
-    current.discipline.key(data);
-  } else if (data === "\r") {
-    restart();
-  }
+endButton.addEventListener("click", () => {
+  if (accepting()) endOfInput();
+  if (accepting()) field.focus();
 });
-again.addEventListener("click", restart);
-terminal.focus();
+interruptButton.addEventListener("click", () => accepting() && interrupt());
+againButton.addEventListener("click", restart);
+retryButton.addEventListener("click", () => {
+  load();
+  restart();
+});
+
+// The page's height follows the part of the screen left by a phone's
+// keyboard, so that the field stays in view above it.
+const viewport = window.visualViewport;
+if (viewport) {
+  const fit = () => {
+    if (Math.abs(viewport.scale - 1) > 0.01) return;
+    document.documentElement.style.setProperty("--viewport-height", `${viewport.height}px`);
+    scrollToEnd();
+  };
+  viewport.addEventListener("resize", fit);
+  fit();
+}
+
+// After one visit the page opens offline. Only a served page has a worker:
+// the self-contained one carries everything, and from disk there is none.
+if ("serviceWorker" in navigator && isSecureContext && location.protocol.startsWith("http") && !byId("program")) {
+  // The page works without it; a refusal is no reason to say anything.
+  navigator.serviceWorker.register("service_worker.js").catch(() => {});
+}
+
+load();
 start();
