@@ -94,6 +94,8 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
     std::transform(drawn.begin(), drawn.end(), prompt_.begin(), widened);
     prompt_[drawn.size()] = L'\0';
     key_state_ = KeyState::Plain;
+    read_error_ = 0;
+    input_ended_ = false;
 
     int count = 0;
     const wchar_t* typed = el_wgets(editor_, &count);
@@ -107,11 +109,12 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
     }
     if (typed == nullptr || count <= 0) {
         // libedit restores the terminal's mode after the failed read: the
-        // error is the read's.
+        // error is the read's. It fails on a read of 0 bytes too (a hang-up),
+        // which ends the input as Ctrl-D on an empty line does.
         if (count < 0 && read_error_ != 0) {
             errno = read_error_;
         }
-        return count < 0 ? -1 : 0;
+        return count < 0 && !input_ended_ ? -1 : 0;
     }
     const std::span<const wchar_t> accepted(typed, std::min(static_cast<std::size_t>(count), line.size()));
     std::transform(accepted.begin(), accepted.end(), line.begin(), narrowed);
@@ -195,6 +198,7 @@ int LineEditor::next_byte(unsigned char& byte)
     }
     if (count <= 0) {
         read_error_ = count < 0 ? errno : 0;
+        input_ended_ = count == 0;
         return count < 0 ? -1 : 0;
     }
     byte = static_cast<unsigned char>(typed);

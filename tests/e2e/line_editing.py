@@ -217,6 +217,31 @@ def read_error(program):
     return problems
 
 
+def hang_up(program):
+    """A read of the terminal that gives 0 bytes (a hang-up) ends the dialogue
+    as the end of input does, with status 0 and no error, even where the
+    solver has left an error number behind (a subnormal root, ERANGE)."""
+    if not shutil.which("strace"):
+        return None  # skipped: strace injects the empty read
+    typed = ["1e-320", "1", "1", "1", "0", "1"]
+    # One read for each byte typed, line ends too; the next is the hang-up at i=.
+    hang_up_read = sum(len(line) + 1 for line in typed) + 1
+    traced = ("ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -P \"$(tty)\" -e trace=read "
+              f"-e inject=read:retval=0:when={hang_up_read} " + command_line(program))
+    with tmux_terminal.window(traced) as terminal:
+        terminal.wait_for_end("a= ")
+        typed_plainly(terminal, typed)
+        status = terminal.status()
+        shown = terminal.screen()
+        before_mode, after_mode = terminal.modes()
+    problems = [] if status == 0 else [f"status {status}, expected 0"]
+    if not shown.endswith("i=") or "rovnice:" in shown:
+        problems.append(f"the screen shows:\n{shown}")
+    if before_mode != after_mode:
+        problems.append(f"the terminal's mode was {before_mode.strip()}, is {after_mode.strip()}")
+    return problems
+
+
 def stopped_and_continued(program):
     """Ctrl-Z stops the program at a shell with job control; after fg the
     prompt and the line are drawn again, the cursor where it was, each time,
@@ -392,7 +417,7 @@ def input_not_a_terminal(program):
     return problems
 
 
-CASES = [plain_session, bytes_outside_ascii, end_of_input_at_every_prompt, interrupted, read_error,
+CASES = [plain_session, bytes_outside_ascii, end_of_input_at_every_prompt, interrupted, read_error, hang_up,
          output_not_a_terminal, input_not_a_terminal]
 LINE_EDITOR_CASES = [edited_lines, history_of_distinct_lines, stopped_and_continued, long_pasted_line,
                      keys_at_a_full_line, repeat_counts_dropped, quoted_characters_past_the_limit]
