@@ -140,13 +140,6 @@ field.addEventListener("keydown", (event) => {
 
 // Text with line ends, however it arrives (a paste, a drop, a keyboard's
 // insertText), is taken line by line; a field alone would drop the line ends.
-field.addEventListener("paste", (event) => {
-  const text = event.clipboardData?.getData("text/plain") ?? "";
-  if (accepting() && /[\r\n]/.test(text)) {
-    event.preventDefault();
-    insertText(text);
-  }
-});
 field.addEventListener("beforeinput", (event) => {
   if (!accepting()) return;
   if (event.inputType === "insertLineBreak" || event.inputType === "insertParagraph") {
