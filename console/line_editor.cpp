@@ -94,8 +94,6 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
     std::transform(drawn.begin(), drawn.end(), prompt_.begin(), widened);
     prompt_[drawn.size()] = L'\0';
     key_state_ = KeyState::Plain;
-    read_error_ = 0;
-    input_ended_ = false;
 
     int count = 0;
     const wchar_t* typed = el_wgets(editor_, &count);
@@ -191,14 +189,15 @@ int LineEditor::next_byte(unsigned char& byte)
     }
     char typed = 0;
     const long count = read_input_until_interrupted(&typed, 1);
+    // What the last read gave, which read_line tells once libedit has failed.
+    read_error_ = count < 0 ? errno : 0;
+    input_ended_ = count == 0;
     if (count < 0 && errno == EINTR) {
         keep_interrupted_line();
         errno = EINTR;
         return -1;
     }
     if (count <= 0) {
-        read_error_ = count < 0 ? errno : 0;
-        input_ended_ = count == 0;
         return count < 0 ? -1 : 0;
     }
     byte = static_cast<unsigned char>(typed);

@@ -65,8 +65,8 @@ class LineEditor {
     std::array<wchar_t, PROMPT_LIMIT + 1> prompt_{};
     KeyState key_state_ = KeyState::Plain;
     std::optional<unsigned char> read_ahead_; // the byte after an ESC, not yet given
-    int read_error_ = 0;                      // the error number of the read that failed, or 0
-    bool input_ended_ = false;                // a read gave 0 bytes: the end of input, or a hang-up
+    int read_error_ = 0;                      // the error number of the last read that failed, or 0
+    bool input_ended_ = false;                // the last read gave 0 bytes: the end of input, or a hang-up
     // The keys that give back the line being edited, and its cursor, when a
     // signal interrupted the editing.
     std::array<wchar_t, 2 * LINE_LIMIT + 1> interrupted_line_{};
