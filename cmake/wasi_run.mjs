@@ -11,5 +11,7 @@ const [program, ...args] = process.argv.slice(2);
 const wasi = new WASI({ version: "preview1", args: [program, ...args], env: {}, returnOnExit: true });
 const module = await WebAssembly.compile(await readFile(program));
 // wasiImport, not getImportObject(), which Node.js 18 (Debian 12's) lacks.
-const instance = await WebAssembly.instantiate(module, { wasi_snapshot_preview1: wasi.wasiImport });
+// What the program tells a page around it (the module "rovnice") has no one to hear it here.
+const page = { solved() {}, shown() {} };
+const instance = await WebAssembly.instantiate(module, { wasi_snapshot_preview1: wasi.wasiImport, rovnice: page });
 process.exitCode = wasi.start(instance);

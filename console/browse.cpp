@@ -1,5 +1,6 @@
 // The browse loop: equation numbers typed by the person, and what is shown for them.
 #include "console.hpp"
+#include "page_channel.hpp"
 
 #include <iostream>
 #include <limits>
@@ -38,6 +39,7 @@ void browse_equations(const Equations& equations, const Solutions& solutions)
         }
         const auto index = static_cast<std::size_t>(*number - 1);
         print_equation(*number, equations[index]);
+        tell_page_shown(*number);
 
         std::cout << "Chces vypsat reseni rovnice? (a/n): ";
         answer = read_answer();

@@ -1,5 +1,6 @@
 // rovnice: solves quadratic equations typed at the terminal.
 #include "console.hpp"
+#include "page_channel.hpp"
 #include "terminal.hpp"
 
 #include <cstdlib>
@@ -18,6 +19,7 @@ int main()
     rovnice::read_equations(equations);
     if (!rovnice::input_ended()) {
         rovnice::solve_all(equations, solutions);
+        rovnice::tell_page_solved(equations, solutions);
         rovnice::browse_equations(equations, solutions);
     }
     if (rovnice::input_ended()) {

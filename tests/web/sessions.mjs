@@ -14,12 +14,13 @@ import { INTERRUPTED_STATUS, Input, run } from "../../web/src/runtime.js";
 const [program, ...fixtures] = process.argv.slice(2);
 const module = await WebAssembly.compile(await readFile(program));
 
-// Starts a run: its input, and a promise of its status, output and standard error.
-function started() {
+// Starts a run: its input, and a promise of its status, output and standard
+// error; `page` hears what the program tells a page around it.
+function started(page = {}) {
   const input = new Input();
   const output = [];
   const errors = [];
-  const result = run(module, input, (bytes) => output.push(Buffer.from(bytes)), (bytes) => errors.push(Buffer.from(bytes)))
+  const result = run(module, input, (bytes) => output.push(Buffer.from(bytes)), (bytes) => errors.push(Buffer.from(bytes)), page)
     .then((status) => ({ status, output: Buffer.concat(output).toString("latin1"), errors: Buffer.concat(errors).toString("latin1") }));
   return { input, result };
 }
@@ -72,4 +73,20 @@ describe("the end of input and an interrupt", () => {
       }
     });
   }
+});
+
+test("the program tells the page the equations it solved, as doubles, and each one it shows", async () => {
+  const told = [];
+  const { input, result } = started({ solved: (numbers) => told.push(["solved", numbers]), shown: (number) => told.push(["shown", number]) });
+  // 1e-320 is kept as the subnormal it is, and -0 with its sign: the doubles, not their text.
+  input.give(Buffer.from("1e-320\n-3\n2\n1\n-0\n1\n2\nn\na\n3\n1\nn\nn\n"));
+  input.end();
+  assert.equal((await result).status, 0);
+  assert.equal(told.length, 3);
+  assert.equal(told[0][0], "solved");
+  const numbers = told[0][1];
+  assert.deepEqual(numbers.slice(0, 4), [1e-320, -3, 2, 3]);
+  assert.deepEqual(numbers.slice(6, 11), [1, -0, 1, 5, 0]);
+  assert.ok(Object.is(numbers[7], -0), "-0 kept");
+  assert.deepEqual(told.slice(1), [["shown", 2], ["shown", 1]]);
 });

@@ -98,10 +98,12 @@ export class Input extends Fd {
 
 // Runs the compiled program (a WebAssembly.Module) once: `input` is its
 // standard input, `write(bytes)` takes what it writes to standard output and
-// `writeError(bytes)` what it writes to standard error. Resolves to its exit
+// `writeError(bytes)` what it writes to standard error; `page.solved(numbers)`
+// takes the solved equations (an array of doubles, six an equation: a, b, c,
+// the kind's number, x1, x2) and `page.shown(number)` the equation the browse shows. Resolves to its exit
 // status, INTERRUPTED_STATUS where `input` was interrupted, even before the
 // program first read it. A trap rejects with the WebAssembly.RuntimeError.
-export async function run(module, input, write, writeError) {
+export async function run(module, input, write, writeError, page = {}) {
   const system = new WASI(["rovnice"], [], [input, new ConsoleStdout(write), new ConsoleStdout(writeError)]);
   let exports = null;
   let stackPage = 0;
@@ -120,8 +122,13 @@ export async function run(module, input, write, writeError) {
     }
     return read(fd, iovs, iovsLength, readCount);
   };
+  const told = {
+    solved: (pointer, count) => page.solved?.(Array.from(new Float64Array(exports.memory.buffer, pointer, count))),
+    shown: (number) => page.shown?.(number),
+  };
   const instance = await WebAssembly.instantiate(module, {
     wasi_snapshot_preview1: { ...system.wasiImport, fd_read: waitingRead },
+    rovnice: told,
   });
   exports = instance.exports;
   system.inst = instance;

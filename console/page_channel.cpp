@@ -1,0 +1,41 @@
+// The page channel of the WebAssembly build: two functions that the page
+// gives the program as the import module "rovnice".
+#include "page_channel.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+// The solved equations, as RECORD_FIELDS doubles each, `count` doubles in all.
+extern "C" __attribute__((import_module("rovnice"), import_name("solved"))) void
+rovnice_page_solved(const double* numbers, std::int32_t count);
+// The number (1 to EQUATION_COUNT) of the equation the browse shows.
+extern "C" __attribute__((import_module("rovnice"), import_name("shown"))) void rovnice_page_shown(std::int32_t number);
+
+namespace rovnice {
+namespace {
+
+// An equation's record: a, b, c, its kind's number, x1, x2.
+constexpr std::size_t RECORD_FIELDS = 6;
+
+} // namespace
+
+void tell_page_solved(const Equations& equations, const Solutions& solutions)
+{
+    std::array<double, RECORD_FIELDS * EQUATION_COUNT> numbers{};
+    for (std::size_t index = 0; index < EQUATION_COUNT; ++index) {
+        const Equation& equation = equations[index];
+        const Solution& solution = solutions[index];
+        const std::array<double, RECORD_FIELDS> record{
+            equation.a, equation.b, equation.c, static_cast<double>(solution.kind), solution.x1, solution.x2};
+        std::copy(record.begin(), record.end(), numbers.begin() + static_cast<std::ptrdiff_t>(index * RECORD_FIELDS));
+    }
+    rovnice_page_solved(numbers.data(), static_cast<std::int32_t>(numbers.size()));
+}
+
+void tell_page_shown(std::int32_t number)
+{
+    rovnice_page_shown(number);
+}
+
+} // namespace rovnice
