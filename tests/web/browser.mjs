@@ -192,17 +192,23 @@ for (const [size, options] of [["desktop", DESKTOP], ["phone", PHONE]]) {
       await typeSession(page, "keys", complete.typed);
       assert.equal((await ended(page)).output, complete.expected);
       const broken = await page.evaluate(() => {
-        const text = document.getElementById("transcript").firstChild;
+        const transcript = document.getElementById("transcript");
         const screen = document.getElementById("screen");
+        const texts = [];
+        const walker = document.createTreeWalker(transcript, NodeFilter.SHOW_TEXT);
+        while (walker.nextNode()) texts.push(walker.currentNode);
         const range = document.createRange();
-        range.setStart(text, 0);
-        range.setEnd(text, 1);
+        const first = texts.find((text) => text.data.length > 0);
+        range.setStart(first, 0);
+        range.setEnd(first, 1);
         const perLine = Math.floor((screen.clientWidth - 16) / range.getBoundingClientRect().width);
         const words = [];
-        for (const match of text.data.matchAll(/\S+/g)) {
-          range.setStart(text, match.index);
-          range.setEnd(text, match.index + match[0].length);
-          if (match[0].length <= perLine && range.getClientRects().length > 1) words.push(match[0]);
+        for (const text of texts) {
+          for (const match of text.data.matchAll(/\S+/g)) {
+            range.setStart(text, match.index);
+            range.setEnd(text, match.index + match[0].length);
+            if (match[0].length <= perLine && range.getClientRects().length > 1) words.push(match[0]);
+          }
         }
         return words;
       });
@@ -228,6 +234,105 @@ test("the served page's size and the time to the first prompt", async (t) => {
   }
   times.sort((first, second) => first - second);
   console.log(`first prompt after navigation: median ${times[3]} ms (${times.join(", ")})`);
+});
+
+// The roots of the equation the dialogue showed last, as it wrote them.
+function lastRootTexts(output) {
+  const solution = output.slice(output.lastIndexOf("\nRovnice c. "));
+  const match = solution.match(/(?:koreny|reseni:|koren) (\S+?)(?: a (\S+))?\n/);
+  return match ? match.slice(1).filter(Boolean) : [];
+}
+
+// What the plot shows: its curves, the equation emphasised, and the labels of its marks.
+const plotted = (page) =>
+  page.evaluate(() => {
+    const svg = document.getElementById("plot");
+    const shown = svg.querySelector("g.equation.shown");
+    return {
+      curves: svg.querySelectorAll("path.curve").length,
+      shown: shown ? Number(shown.getAttribute("class").match(/equation-(\d)/)[1]) : null,
+      roots: [...svg.querySelectorAll("g.shown text.label.root")].map((label) => label.textContent),
+      complex: svg.querySelector("g.shown text.label.complex")?.textContent ?? null,
+      description: svg.querySelector("desc").textContent,
+      numbers: [...svg.querySelectorAll("*")].flatMap((node) => [...node.attributes].map((attribute) => attribute.value)),
+    };
+  });
+
+async function typeLine(page, line) {
+  await page.keyboard.type(line);
+  await page.keyboard.press("Enter");
+}
+
+// Browses every equation with its solution, checking after each that the plot
+// emphasises it and labels its roots as the dialogue wrote them.
+async function browseAndCheck(page, count) {
+  for (let number = 1; number <= count; number += 1) {
+    await prompted(page, "i= ");
+    await typeLine(page, String(number));
+    await prompted(page, "(a/n): ");
+    await typeLine(page, "a");
+    await prompted(page, "dalsi rovnici? (a/n): ");
+    const output = await page.evaluate(() => window.rovnice.output);
+    const shown = await plotted(page);
+    assert.equal(shown.curves, 2, "two curves");
+    assert.equal(shown.shown, number, "the equation emphasised is the one shown");
+    assert.ok(shown.numbers.every((value) => !/NaN|Infinity/.test(value)), "no NaN or infinite coordinate");
+    assert.match(shown.description, new RegExp(`^Rovnice č. ${number}: `));
+    const texts = lastRootTexts(output);
+    if (output.endsWith("i\n\nChces vypsat dalsi rovnici? (a/n): ")) assert.equal(shown.complex, texts.join(" a "));
+    else if (!texts.some((text) => text.includes("inf"))) assert.deepEqual([...shown.roots].sort(), [...texts].sort());
+    await typeLine(page, number < count ? "a" : "n");
+  }
+}
+
+describe("the plot", () => {
+  test("follows the browse, labels the roots as the dialogue does, zooms, and saves", async (t) => {
+    const page = await newPage(t, { ...DESKTOP, acceptDownloads: true });
+    await prompted(page);
+    for (const line of ["1", "-3", "2", "2", "4", "-6"]) await typeLine(page, line);
+    await browseAndCheck(page, 2);
+    await ended(page);
+    const before = (await plotted(page)).description;
+    const drawn = await page.evaluate(() => {
+      const times = [];
+      for (const id of ["zoom-in", "zoom-in", "zoom-out", "reset-view"]) {
+        const started = performance.now();
+        document.getElementById(id).click();
+        times.push(performance.now() - started);
+      }
+      return times;
+    });
+    console.log(`a view change drawn in ${drawn.map((time) => time.toFixed(1)).join(", ")} ms`);
+    await page.locator("#plot").hover();
+    await page.mouse.wheel(0, -100);
+    assert.notEqual((await plotted(page)).description, before, "the description follows the view");
+    const [download] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: "Uložit SVG" }).click()]);
+    const saved = await readFile(await download.path(), "utf8");
+    const parsed = await page.evaluate((text) => {
+      const document = new DOMParser().parseFromString(text, "image/svg+xml");
+      return { error: document.querySelector("parsererror")?.textContent ?? null, curves: document.querySelectorAll("path.curve").length };
+    }, saved);
+    assert.deepEqual(parsed, { error: null, curves: 2 });
+    assert.deepEqual((await new AxeBuilder({ page }).analyze()).violations, [], "axe-core with the plot drawn");
+  });
+
+  test("a random session at the ends of the range: every root labelled as the dialogue writes it", async (t) => {
+    const seed = Number(process.env.ROVNICE_SEED ?? Date.now() % 100000);
+    console.log(`the random session's seed: ${seed} (ROVNICE_SEED)`);
+    let state = seed;
+    const random = () => ((state = (state * 1103515245 + 12345) % 2147483648) / 2147483648);
+    const pick = (choices) => choices[Math.floor(random() * choices.length)];
+    const coefficient = () => pick(["0", "-0", "1", "-3", "2.5", "1e308", "-1.7e308", "1e-320", "4e-324", "1e-300", "1e300",
+      `${(random() * 200 - 100).toFixed(3)}`, `${pick(["", "-"])}${(random() * 9 + 1).toFixed(2)}e${Math.floor(random() * 600 - 300)}`]);
+    for (const [size, options] of [["desktop", DESKTOP], ["phone", PHONE]]) {
+      const page = await newPage(t, options);
+      await prompted(page);
+      const typed = Array.from({ length: 6 }, coefficient);
+      for (const line of typed) await typeLine(page, line);
+      await t.test(`${size}: ${typed.join(" ")}`, () => browseAndCheck(page, 2));
+      await page.context().close();
+    }
+  });
 });
 
 describe("keys and buttons", () => {
@@ -380,6 +485,19 @@ describe("faults", () => {
     const complete = fixtures.find((fixture) => fixture.name === "complete_run");
     await typeSession(page, "keys", complete.typed);
     assert.deepEqual(await ended(page), { output: complete.expected, status: 0 });
+  });
+
+  test("a restart before the program is there leaves no line of the first run", async (t) => {
+    let release;
+    const slow = await serve({ gate: new Promise((resolve) => (release = resolve)) });
+    t.after(slow.close);
+    const page = await newPage(t, DESKTOP, slow.url);
+    await page.getByRole("button", { name: "Znovu" }).click();
+    release();
+    await prompted(page);
+    const transcript = await page.locator("#transcript").textContent();
+    assert.equal(transcript, await page.evaluate(() => window.rovnice.output));
+    assert.equal(transcript.split("Zadej 2 rovnic").length, 2, transcript);
   });
 
   for (const [name, keys, expected, status] of [

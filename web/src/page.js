@@ -1,4 +1,5 @@
-// The page: the program's dialogue as a transcript and a text field. What the
+// The page: the program's dialogue as a transcript and a text field, and
+// the plot of its equations beside it. What the
 // program writes, and what is typed as a terminal echoes it, go into the
 // transcript; the line being typed is a text field right after the pending
 // prompt, which labels it. Buttons do what a phone's keyboard cannot type: the
@@ -7,6 +8,8 @@
 // (null while it runs) and `restart()`.
 import { History, inserted, rubbedOut } from "./line_discipline.js";
 import { loadProgram } from "./loading.js";
+import { equationsFrom } from "./plot.js";
+import { Plot } from "./plot_view.js";
 import { Input, run } from "./runtime.js";
 
 // The status of a run that the program ended by a trap, as a shell reports an abort.
@@ -16,7 +19,7 @@ const UNPROMPTED = "Vstup programu";
 
 const byId = (id) => document.getElementById(id);
 const screen = byId("screen");
-const transcript = byId("transcript").appendChild(document.createTextNode(""));
+const transcript = byId("transcript");
 const field = byId("line");
 const endButton = byId("end");
 const interruptButton = byId("interrupt");
@@ -26,6 +29,14 @@ const problemText = byId("problem-text");
 const retryButton = byId("retry");
 const runState = byId("state");
 const encoder = new TextEncoder();
+const plot = new Plot({
+  svg: byId("plot"),
+  notes: byId("plot-notes"),
+  zoomIn: byId("zoom-in"),
+  zoomOut: byId("zoom-out"),
+  reset: byId("reset-view"),
+  save: byId("save-plot"),
+});
 
 let program = null;
 let current = null;
@@ -46,10 +57,33 @@ function scrollToEnd() {
   screen.scrollTop = screen.scrollHeight;
 }
 
+// The transcript's text, and its last word, which may go on in the next text shown.
+let shown = "";
+let lastWord = null;
+
+function clearTranscript() {
+  shown = "";
+  lastWord = document.createTextNode("");
+  transcript.replaceChildren(lastWord);
+}
+
+// Text as the transcript's nodes: a word with a hyphen inside (-0-1i) in a
+// span that does not wrap, since browsers break lines after a hyphen.
+function nodesOf(text) {
+  return text.split(/(\S*\S-\S*)/).map((part, index) => {
+    if (index % 2 === 0) return document.createTextNode(part);
+    return Object.assign(document.createElement("span"), { className: "word", textContent: part });
+  });
+}
+
 // Text shown in the transcript; the field is labelled by what follows its last line end.
 function show(text) {
-  transcript.appendData(text);
-  const pending = transcript.data.slice(transcript.data.lastIndexOf("\n") + 1).trim();
+  shown += text;
+  const words = lastWord.data + text;
+  const whole = Math.max(words.lastIndexOf(" "), words.lastIndexOf("\n")) + 1;
+  lastWord.before(...nodesOf(words.slice(0, whole)));
+  lastWord.data = words.slice(whole);
+  const pending = shown.slice(shown.lastIndexOf("\n") + 1).trim();
   field.setAttribute("aria-label", pending || UNPROMPTED);
   scrollToEnd();
 }
@@ -162,6 +196,8 @@ screen.addEventListener("click", () => {
 // Nothing more can be typed into the run on screen.
 function stopped() {
   field.hidden = true;
+  // With the field gone, the transcript itself takes the focus, so that keys can scroll it.
+  screen.tabIndex = 0;
   endButton.disabled = true;
   interruptButton.disabled = true;
 }
@@ -187,10 +223,12 @@ async function start() {
     },
     restart,
   };
-  transcript.data = "";
+  clearTranscript();
   show("");
+  plot.clear();
   setField("", 0);
   field.hidden = false;
+  screen.removeAttribute("tabindex");
   endButton.disabled = false;
   interruptButton.disabled = false;
   problem.hidden = true;
@@ -219,7 +257,14 @@ async function start() {
     return;
   }
   try {
-    ended(thisRun, await run(module, thisRun.input, write, writeError));
+    // What the program solved, and the equation it shows, drawn beside the
+    // dialogue once the program waits: a fault of the plot's is not the program's.
+    const later = (draw) => queueMicrotask(() => thisRun === current && draw());
+    const told = {
+      solved: (numbers) => later(() => plot.solved(equationsFrom(numbers))),
+      shown: (number) => later(() => plot.follow(number - 1)),
+    };
+    ended(thisRun, await run(module, thisRun.input, write, writeError, told));
   } catch (error) {
     ended(thisRun, TRAP_STATUS, `Program skončil chybou: ${error.message}.`);
   }

@@ -1,0 +1,95 @@
+// The plot's view and curve under Node.js, one table of equations as the
+// solver gives them: every kind, both signs of a, roots far apart and nearly
+// equal, coefficients at the ends of the doubles' range, subnormal and -0.
+// For each: every coordinate is finite, every mark is inside the view, the
+// ticks are round and 4 to 10, and the words say what one scale cannot show.
+// Then the numbers as the dialogue writes them, against C's %g.
+//
+//   node plot.mjs
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { written } from "../../web/src/numbers.js";
+import { HEIGHT, WIDTH, curveOf, describe, limitsOf, marksOf, panned, ticksOf, toPlot, viewOf, zoomed } from "../../web/src/plot.js";
+
+const MAX = Number.MAX_VALUE;
+// Each row: the equation as the solver gives it, and a pattern the notes must
+// match (null where the view shows everything, so there must be no note).
+const ROWS = [
+  { name: "two real roots", e: { a: 1, b: -3, c: 2, kind: "TwoRealRoots", x1: 2, x2: 1 }, notes: null },
+  { name: "two real roots, a < 0", e: { a: -2, b: 0, c: 8, kind: "TwoRealRoots", x1: -2, x2: 2 }, notes: null },
+  { name: "a double root", e: { a: 1, b: -2, c: 1, kind: "DoubleRoot", x1: 1, x2: 0 }, notes: null },
+  { name: "complex roots", e: { a: 1, b: 0, c: 1, kind: "ComplexRoots", x1: -0, x2: 1 }, notes: null },
+  { name: "complex roots, a < 0", e: { a: -1, b: 2, c: -5, kind: "ComplexRoots", x1: 1, x2: 2 }, notes: null },
+  { name: "linear", e: { a: 0, b: 2, c: -4, kind: "Linear", x1: 2, x2: 0 }, notes: null },
+  { name: "every x", e: { a: 0, b: 0, c: 0, kind: "AllReals", x1: 0, x2: 0 }, notes: null },
+  { name: "no solution", e: { a: 0, b: 0, c: -3, kind: "NoSolution", x1: 0, x2: 0 }, notes: null },
+  { name: "-0 everywhere but a", e: { a: 1, b: -0, c: -0, kind: "DoubleRoot", x1: 0, x2: 0 }, notes: null },
+  { name: "roots 1e-300 and 1e300", e: { a: 1, b: -1e300, c: 1, kind: "TwoRealRoots", x1: 1e300, x2: 1e-300 },
+    notes: /Bod vrchol \[5e\+299; -2.5e\+599\] leží mimo rozsah(.|\n)*kořen 1e-300 a počátek \[0; 0\] se liší/ },
+  { name: "roots that differ in the 15th digit", e: { a: 1, b: -2.00000000000001, c: 1.00000000000001,
+    kind: "TwoRealRoots", x1: 1.00000000000001, x2: 1 }, notes: /kořen 1 a kořen 1 se liší/ },
+  { name: "coefficients at the top of the range", e: { a: MAX, b: MAX, c: -MAX, kind: "TwoRealRoots",
+    x1: 0.6180339887498949, x2: -1.618033988749895 }, notes: /Bod vrchol \[-0.5; -2.24712e\+308\] leží mimo rozsah/ },
+  { name: "the vertex beyond the doubles", e: { a: 1e-300, b: 1e300, c: 1, kind: "TwoRealRoots", x1: -1e-300, x2: -Infinity },
+    notes: /Bod kořen -inf leží mimo rozsah(.|\n)*Bod vrchol .*e\+599.* leží mimo rozsah/ },
+  { name: "a linear root beyond the doubles", e: { a: 0, b: 1e-300, c: 1e300, kind: "Linear", x1: -Infinity, x2: 0 },
+    notes: /kořen -inf leží mimo rozsah/ },
+  { name: "subnormal coefficients", e: { a: 5e-324, b: -1.5e-323, c: 1e-323, kind: "TwoRealRoots", x1: 2, x2: 1 },
+    notes: /průsečík s osou y 9.88131e-324 a počátek \[0; 0\] se liší/ },
+  { name: "subnormal roots", e: { a: 1e300, b: -3e-10, c: 2e-320, kind: "TwoRealRoots", x1: 2e-310, x2: 1e-310 },
+    notes: null },
+  { name: "a tiny complex pair", e: { a: 1e300, b: 0, c: 1e-300, kind: "ComplexRoots", x1: 0, x2: 1e-300 }, notes: null },
+];
+
+const finite = (numbers) => numbers.every(Number.isFinite);
+const inside = ([x, y]) => x >= 0 && x <= WIDTH && y >= 0 && y <= HEIGHT;
+// 1, 2 or 5 times a power of ten, as the double nearest it: its shortest decimal has one digit.
+const round = (step) => ["1", "2", "5"].includes(step.toExponential().split("e")[0]);
+
+for (const { name, e, notes } of ROWS) {
+  test(name, () => {
+    const equation = { number: 1, ...e };
+    for (const view of [viewOf(equation), zoomed(viewOf(equation), 0.01, [0.5, -0.5]), zoomed(viewOf(equation), 1e6),
+      panned(viewOf(equation), [3, -3])]) {
+      assert.ok(finite([view.x.centre, view.x.half, view.y.centre, view.y.half]), "the view is finite");
+      assert.ok(curveOf(equation, view).every(finite), "every point of the curve is finite");
+      for (const axis of [view.x, view.y]) {
+        const { step, ticks } = ticksOf(axis);
+        assert.ok(round(step), `a round step: ${step}`);
+        assert.ok(ticks.length >= 4 && ticks.length <= 10, `${ticks.length} ticks`);
+        assert.ok(finite(ticks));
+      }
+      assert.ok(describe(equation, view).startsWith("Rovnice č. 1: "));
+    }
+    const view = viewOf(equation);
+    for (const mark of marksOf(equation).marks) {
+      const at = toPlot(view, mark.x, mark.y);
+      assert.ok(finite(at) && inside(at), `${mark.role} ${mark.text} at ${at} is inside the view`);
+    }
+    const said = limitsOf(equation, view).join("\n");
+    if (notes) assert.match(said, notes);
+    else assert.equal(said, "");
+  });
+}
+
+test("the curve passes through the real roots' marks, to the pixel", () => {
+  for (const { e } of ROWS.filter((row) => row.notes === null && row.e.kind.match(/Real|Double|Linear/))) {
+    const equation = { number: 1, ...e };
+    for (const mark of marksOf(equation).marks.filter((each) => each.role === "root")) {
+      // A view centred on the root, as narrow as the root's own digits can tell.
+      const view = { x: { centre: mark.x, half: Math.max(Math.abs(mark.x), 1e-300) * 1e-9 }, y: viewOf(equation).y };
+      const curve = curveOf(equation, view);
+      const middle = curve[Math.floor(curve.length / 2)];
+      assert.ok(Math.abs(middle[0] - WIDTH / 2) < 1e-6 && Math.abs(middle[1] - toPlot(view, 0, 0)[1]) < 1, `${mark.text}: ${middle}`);
+    }
+  }
+});
+
+test("numbers are written as the dialogue writes them (%g)", () => {
+  for (const [value, text] of [[2, "2"], [-0.5, "-0.5"], [1 / 3, "0.333333"], [1e20, "1e+20"], [-0, "-0"], [100000, "100000"],
+    [1e6, "1e+06"], [1234565, "1.23456e+06"], [1234575, "1.23458e+06"], [0.0001, "0.0001"], [1e-5, "1e-05"],
+    [5e-324, "4.94066e-324"], [MAX, "1.79769e+308"], [123456.5, "123456"], [999999.5, "1e+06"], [0.1 + 0.2, "0.3"],
+    [-Infinity, "-inf"]]) {
+    assert.equal(written(value), text, String(value));
+  }
+});

@@ -1,0 +1,133 @@
+// Numbers for the plot: written as the dialogue writes them, and computed
+// beyond the range of doubles where the plot needs it. Nothing here needs a
+// page: the tests run it under Node.js.
+
+const SIGNIFICANT_DIGITS = 6;
+// A decimal fraction without its trailing zeros, and without its point where nothing is left after it.
+const trimmed = (text) => (text.includes(".") ? text.replace(/0+$/, "").replace(/\.$/, "") : text);
+
+// The first six significant digits of a positive finite number, rounded to
+// nearest with ties to even on its exact value, as the C++ library rounds
+// (toExponential rounds ties away from zero), and its decimal exponent.
+function sixDigits(magnitude) {
+  const [rounded, exponent] = magnitude.toExponential(SIGNIFICANT_DIGITS - 1).split("e");
+  // 25 digits tell a tie: a double that is not one differs from it in the 17th digit at most.
+  const [long, longExponent] = magnitude.toExponential(24).split("e");
+  const digits = long.replace(".", "");
+  const tie = digits[SIGNIFICANT_DIGITS] === "5" && /^0*$/.test(digits.slice(SIGNIFICANT_DIGITS + 1));
+  if (tie && Number(digits[SIGNIFICANT_DIGITS - 1]) % 2 === 0) {
+    return { digits: digits.slice(0, SIGNIFICANT_DIGITS), exponent: Number(longExponent) };
+  }
+  return { digits: rounded.replace(".", ""), exponent: Number(exponent) };
+}
+
+// A number as the dialogue writes it: general notation, at most six
+// significant digits (%g): 2, -0.5, 0.333333, 1e+20, -0, inf.
+export function written(value) {
+  if (Number.isNaN(value)) return "nan";
+  if (!Number.isFinite(value)) return value > 0 ? "inf" : "-inf";
+  if (value === 0) return Object.is(value, -0) ? "-0" : "0";
+  const sign = value < 0 ? "-" : "";
+  const { digits, exponent } = sixDigits(Math.abs(value));
+  if (exponent < -4 || exponent >= SIGNIFICANT_DIGITS) {
+    const mantissa = trimmed(`${digits[0]}.${digits.slice(1)}`);
+    const power = String(Math.abs(exponent)).padStart(2, "0");
+    return `${sign}${mantissa}e${exponent < 0 ? "-" : "+"}${power}`;
+  }
+  if (exponent < 0) return `${sign}${trimmed(`0.${"0".repeat(-exponent - 1)}${digits}`)}`;
+  const whole = digits.slice(0, exponent + 1);
+  return `${sign}${trimmed(`${whole}.${digits.slice(exponent + 1)}`)}`;
+}
+
+// An equation as the dialogue writes it: 1x^2-3x+2=0 (a zero or a positive
+// coefficient after the first, -0 too, with its plus).
+export function writtenEquation({ a, b, c }) {
+  const term = (coefficient) => `${coefficient >= 0 ? "+" : ""}${written(coefficient)}`;
+  return `${written(a)}x^2${term(b)}x${term(c)}=0`;
+}
+
+// Numbers m·2^e with a double m (0.5 ≤ |m| < 1, or 0) and any integer e: the
+// plot's intermediate values, which may lie beyond the doubles' range.
+const bits = new DataView(new ArrayBuffer(8));
+
+export function wide(value) {
+  if (value === 0 || !Number.isFinite(value)) return { m: value, e: 0 };
+  bits.setFloat64(0, value);
+  const biased = (bits.getUint16(0) >> 4) & 0x7ff;
+  if (biased === 0) {
+    const normal = wide(value * 2 ** 64);
+    return { m: normal.m, e: normal.e - 64 };
+  }
+  bits.setUint16(0, (bits.getUint16(0) & 0x800f) | (1022 << 4));
+  return { m: bits.getFloat64(0), e: biased - 1022 };
+}
+
+// m·2^e as a double: ±Infinity beyond the range, 0 below it.
+export function scaled(m, e) {
+  let value = m;
+  let left = e;
+  while (left > 1000) {
+    value *= 2 ** 1000;
+    left -= 1000;
+  }
+  while (left < -1000) {
+    value *= 2 ** -1000;
+    left += 1000;
+  }
+  return value * 2 ** left;
+}
+
+const normalized = (m, e) => {
+  const { m: mantissa, e: shift } = wide(m);
+  return mantissa === 0 ? { m: 0, e: 0 } : { m: mantissa, e: e + shift };
+};
+export const toNumber = (w) => scaled(w.m, w.e);
+export const times = (p, q) => normalized(p.m * q.m, p.e + q.e);
+export const over = (p, q) => normalized(p.m / q.m, p.e - q.e);
+export function plus(p, q) {
+  if (p.m === 0) return q;
+  if (q.m === 0) return p;
+  return p.e >= q.e ? normalized(p.m + scaled(q.m, q.e - p.e), p.e) : normalized(q.m + scaled(p.m, p.e - q.e), q.e);
+}
+
+// A double as an exact integer times a power of two.
+function exact(value) {
+  if (value === 0) return { n: 0n, e: 0 };
+  const { m, e } = wide(value);
+  return { n: BigInt(m * 2 ** 53), e: e - 53 };
+}
+
+// An exact integer times a power of two, as a wide number.
+function fromExact(n, e) {
+  if (n === 0n) return { m: 0, e: 0 };
+  const negative = n < 0n;
+  const magnitude = negative ? -n : n;
+  const shift = Math.max(0, magnitude.toString(2).length - 64);
+  const top = Number(magnitude >> BigInt(shift));
+  return normalized(negative ? -top : top, e + shift);
+}
+
+// b² - 4ac, exactly, then rounded once: the discriminant as the solver tells its sign.
+export function discriminant(a, b, c) {
+  const [A, B, C] = [exact(a), exact(b), exact(c)];
+  const square = { n: B.n * B.n, e: 2 * B.e };
+  const product = { n: 4n * A.n * C.n, e: A.e + C.e };
+  const low = Math.min(square.e, product.e);
+  return fromExact((square.n << BigInt(square.e - low)) - (product.n << BigInt(product.e - low)), low);
+}
+
+// A wide number as the dialogue would write it, where it is a double; beyond
+// the range, its six digits and its exponent, computed from its logarithm.
+export function writtenWide(w) {
+  const value = toNumber(w);
+  if (Number.isFinite(value) && (value !== 0 || w.m === 0)) return written(value);
+  const logarithm = Math.log10(Math.abs(w.m)) + w.e * Math.log10(2);
+  let exponent = Math.floor(logarithm);
+  let mantissa = (10 ** (logarithm - exponent)).toFixed(SIGNIFICANT_DIGITS - 1);
+  if (mantissa.startsWith("10")) {
+    exponent += 1;
+    mantissa = (1).toFixed(SIGNIFICANT_DIGITS - 1);
+  }
+  const sign = w.m < 0 ? "-" : "";
+  return `${sign}${trimmed(mantissa)}e${exponent < 0 ? "-" : "+"}${String(Math.abs(exponent)).padStart(2, "0")}`;
+}

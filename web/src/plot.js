@@ -1,0 +1,253 @@
+// What the plot shows of an equation, from the numbers the program's solver
+// gave: its marks (real roots, the vertex, where the curve meets the y-axis),
+// the view that holds them, the curve in that view, round ticks, and the
+// words for what one scale cannot show. Coordinates are in the plot's own
+// units, WIDTH × HEIGHT with y downwards; every one is finite, however large
+// or small the coefficients. Nothing here needs a page: the tests run it
+// under Node.js.
+import { discriminant, over, plus, times, toNumber, wide, written, writtenEquation, writtenWide } from "./numbers.js";
+
+export const WIDTH = 600;
+export const HEIGHT = 400;
+// Coordinates are kept within this many plots of the view: beyond, nothing is seen.
+const FAR = 20;
+// A margin around the marks, as a share of the view on each side.
+const MARGIN = 0.15;
+// The view is never narrower than this many units of the numbers it is at.
+const NARROWEST = 2 ** -44;
+// Nor narrower than this: subnormal numbers of 16 bits and more still tell pixels apart.
+const SMALLEST_HALF = Number.MIN_VALUE * 2 ** 16;
+const SAMPLES = 300;
+
+export const KINDS = ["NoSolution", "AllReals", "Linear", "TwoRealRoots", "DoubleRoot", "ComplexRoots"];
+const RECORD_FIELDS = 6;
+
+// The equations from the numbers the program told: six an equation.
+export function equationsFrom(numbers) {
+  const equations = [];
+  for (let at = 0; at + RECORD_FIELDS <= numbers.length; at += RECORD_FIELDS) {
+    const [a, b, c, kind, x1, x2] = numbers.slice(at, at + RECORD_FIELDS);
+    equations.push({ number: equations.length + 1, a, b, c, kind: KINDS[kind], x1, x2 });
+  }
+  return equations;
+}
+
+// The roots as the dialogue writes them.
+export function rootTexts(equation) {
+  const { kind, x1, x2 } = equation;
+  if (kind === "Linear" || kind === "DoubleRoot") return [written(x1)];
+  if (kind === "TwoRealRoots") return [written(x1), written(x2)];
+  if (kind === "ComplexRoots") {
+    const imaginary = written(Math.abs(x2));
+    return [`${written(x1)}+${imaginary}i`, `${written(x1)}-${imaginary}i`];
+  }
+  return [];
+}
+
+const isQuadratic = (kind) => kind === "TwoRealRoots" || kind === "DoubleRoot" || kind === "ComplexRoots";
+
+// The vertex of a parabola, exact but for one rounding each: x = -b/2a and
+// y = -D/4a, wide numbers, which may lie beyond the doubles' range.
+export function vertex({ a, b, c }) {
+  const twiceA = times(wide(a), wide(2));
+  return { x: over(wide(-b), twiceA), y: over(discriminant(a, b, c), times(twiceA, wide(-2))) };
+}
+
+// The points the equation is marked at: { x, y, role, text }, with double
+// coordinates; `outside` lists the marks whose coordinates no double holds.
+export function marksOf(equation) {
+  const { kind, c } = equation;
+  const marks = [];
+  const outside = [];
+  if (kind === "TwoRealRoots" || kind === "DoubleRoot" || kind === "Linear") {
+    const roots = kind === "TwoRealRoots" ? [equation.x1, equation.x2] : [equation.x1];
+    const texts = rootTexts(equation);
+    roots.forEach((x, index) =>
+      (Number.isFinite(x) ? marks : outside).push({ x, y: 0, role: "root", text: texts[index] }),
+    );
+  }
+  if (isQuadratic(kind)) {
+    const top = vertex(equation);
+    const [x, y] = [toNumber(top.x), toNumber(top.y)];
+    const text = `[${writtenWide(top.x)}; ${writtenWide(top.y)}]`;
+    if (Number.isFinite(x) && Number.isFinite(y)) marks.push({ x, y, role: "vertex", text });
+    else outside.push({ x, y, role: "vertex", text });
+  }
+  if (kind !== "AllReals") marks.push({ x: 0, y: c, role: "intercept", text: written(c) });
+  return { marks, outside };
+}
+
+// An interval [low, high] around values, with the margin; never narrower
+// than the numbers it is at can tell, nor beyond the doubles.
+function around(values) {
+  const low = Math.min(...values);
+  const high = Math.max(...values);
+  const centre = low / 2 + high / 2;
+  const least = Math.max(Math.abs(centre) * NARROWEST, SMALLEST_HALF);
+  let half = Math.max(high / 2 - low / 2, least);
+  if (low === high) half = Math.max(Math.abs(centre) / 2, low === 0 ? 1 : least);
+  half = Math.min(half * (1 + 2 * MARGIN), Number.MAX_VALUE);
+  return { centre, half };
+}
+
+// The view that holds every mark of the equation with a margin:
+// { x: {centre, half}, y: {centre, half} }.
+export function viewOf(equation) {
+  const { marks } = marksOf(equation);
+  const xs = [0, ...marks.map((mark) => mark.x)];
+  const ys = [0, ...marks.map((mark) => mark.y)];
+  if (equation.kind === "NoSolution" || equation.kind === "AllReals") xs.push(-1, 1);
+  return { x: around(xs), y: around(ys) };
+}
+
+// A value's place in an interval, -1 to 1 from its low end to its high end,
+// for a double or a wide number; kept within FAR plots.
+function placeIn(value, { centre, half }) {
+  let offset;
+  if (typeof value === "number") {
+    const difference = value - centre;
+    offset = Number.isFinite(difference) ? difference / half : (value / 2 - centre / 2) / (half / 2);
+  } else {
+    offset = toNumber(over(plus(value, wide(-centre)), wide(half)));
+  }
+  return Math.max(-FAR, Math.min(FAR, Number.isNaN(offset) ? 0 : offset));
+}
+
+// A point's coordinates in the plot's units.
+export const toPlot = (view, x, y) => [((placeIn(x, view.x) + 1) * WIDTH) / 2, ((1 - placeIn(y, view.y)) * HEIGHT) / 2];
+
+// The difference x - r as a wide number, where the double one would overflow.
+function difference(x, r) {
+  const plain = x - r;
+  return Number.isFinite(plain) ? wide(plain) : times(wide(x / 2 - r / 2), wide(2));
+}
+
+// y at x, as a wide number: from the roots where they are real doubles,
+// which puts the curve through their marks; else around the vertex.
+function valueAt(equation, x) {
+  const { kind, a, b, c, x1, x2 } = equation;
+  const finite = Number.isFinite(x1) && Number.isFinite(x2);
+  if (kind === "TwoRealRoots" && finite) return times(wide(a), times(difference(x, x1), difference(x, x2)));
+  if (kind === "DoubleRoot" && finite) return times(wide(a), times(difference(x, x1), difference(x, x1)));
+  if (isQuadratic(kind)) {
+    const top = vertex(equation);
+    const step = plus(wide(x), times(top.x, wide(-1)));
+    return plus(times(wide(a), times(step, step)), top.y);
+  }
+  if (kind === "Linear") {
+    return Number.isFinite(x1) ? times(wide(b), difference(x, x1)) : plus(times(wide(b), wide(x)), wide(c));
+  }
+  return wide(kind === "AllReals" ? 0 : c);
+}
+
+// The curve in the view: points [x, y] in the plot's units, across its width.
+export function curveOf(equation, view) {
+  const points = [];
+  for (let sample = 0; sample <= SAMPLES; sample += 1) {
+    const offset = (2 * sample) / SAMPLES - 1;
+    const x = Math.max(-Number.MAX_VALUE, Math.min(Number.MAX_VALUE, view.x.centre + offset * view.x.half));
+    points.push(toPlot(view, x, valueAt(equation, x)));
+  }
+  return points;
+}
+
+// Round ticks (1, 2 or 5 times a power of ten) within an interval, 4 to 10 of them.
+// Halves keep the ends and the counts finite at the ends of the doubles' range.
+export function ticksOf({ centre, half }) {
+  const lowHalf = centre / 2 - half / 2;
+  const highHalf = centre / 2 + half / 2;
+  const first = (step) => Math.ceil(lowHalf / (step / 2));
+  const last = (step) => Math.floor(highHalf / (step / 2));
+  let power = Math.floor(Math.log10(half)) - 2;
+  for (;;) {
+    for (const digit of [1, 2, 5]) {
+      // Parsed, the step is the double nearest the round decimal, subnormal ones too.
+      const step = Number(`${digit}e${power}`);
+      if (step > 0 && Number.isFinite(step) && last(step) - first(step) + 1 <= 10) {
+        const ticks = [];
+        // + 0 makes a tick at -0 the 0 it is.
+        for (let k = first(step); k <= last(step); k += 1) ticks.push(k * step + 0);
+        return { step, ticks: ticks.filter(Number.isFinite) };
+      }
+    }
+    power += 1;
+  }
+}
+
+const KIND_WORDS = {
+  NoSolution: "Rovnice nemá řešení.",
+  AllReals: "Řešením rovnice jsou všechna reálná čísla.",
+  Linear: "Lineární rovnice s jedním kořenem",
+  TwoRealRoots: "Kvadratická rovnice se dvěma reálnými kořeny",
+  DoubleRoot: "Kvadratická rovnice s jedním dvojnásobným reálným kořenem",
+  ComplexRoots: "Kvadratická rovnice se dvěma komplexními kořeny",
+};
+
+// The equation in words: its kind, its roots, its vertex and the view.
+export function describe(equation, view) {
+  const { marks, outside } = marksOf(equation);
+  const roots = rootTexts(equation);
+  const words = [`Rovnice č. ${equation.number}: ${writtenEquation(equation)}.`];
+  words.push(roots.length > 0 ? `${KIND_WORDS[equation.kind]} ${roots.join(" a ")}.` : KIND_WORDS[equation.kind]);
+  const top = marks.find((mark) => mark.role === "vertex") ?? outside.find((mark) => mark.role === "vertex");
+  if (top) words.push(`Vrchol paraboly je v bodě ${top.text}.`);
+  if (equation.kind !== "AllReals") words.push(`Graf protíná osu y v bodě ${written(equation.c)}.`);
+  const [x, y] = [view.x, view.y];
+  const end = ({ centre, half }, sign) => writtenWide(plus(wide(centre), wide(sign * half)));
+  words.push(`Zobrazeno x od ${end(x, -1)} do ${end(x, 1)}, y od ${end(y, -1)} do ${end(y, 1)}.`);
+  return words.join(" ");
+}
+
+const ROLE_WORDS = { root: "kořen", vertex: "vrchol", intercept: "průsečík s osou y", origin: "počátek" };
+
+// What this view cannot show of the equation, in words: marks beyond the
+// doubles, marks that differ but fall on one point of the plot, and ticks
+// whose labels cannot be told apart.
+export function limitsOf(equation, view) {
+  const { marks, outside } = marksOf(equation);
+  const notes = outside.map((mark) => `Bod ${ROLE_WORDS[mark.role]} ${mark.text} leží mimo rozsah čísel typu double, ` +
+    "a proto není vyznačen.");
+  // The origin too: a mark that falls on it but is not at it cannot be seen for what it is.
+  const origin = { x: 0, y: 0, role: "origin", text: "[0; 0]" };
+  const placed = [...marks, origin].map((mark) => ({ ...mark, at: toPlot(view, mark.x, mark.y) }));
+  for (let first = 0; first < placed.length; first += 1) {
+    for (let second = first + 1; second < placed.length; second += 1) {
+      const [p, q] = [placed[first], placed[second]];
+      const same = p.x === q.x && p.y === q.y;
+      if (!same && Math.abs(p.at[0] - q.at[0]) < 1 && Math.abs(p.at[1] - q.at[1]) < 1) {
+        notes.push(`Body ${ROLE_WORDS[p.role]} ${p.text} a ${ROLE_WORDS[q.role]} ${q.text} se liší, ` +
+          "ale v tomto měřítku splývají; přibližte graf.");
+      }
+    }
+  }
+  for (const axis of [view.x, view.y]) {
+    const labels = ticksOf(axis).ticks.map(written);
+    if (new Set(labels).size < labels.length) {
+      notes.push("Popisky os se liší až za šestou platnou číslicí, a proto se opakují.");
+      break;
+    }
+  }
+  return notes;
+}
+
+// The view after a zoom by `factor` (below 1 closer) about a point given as
+// its place in the view (-1 to 1 on each axis), within what doubles can show.
+export function zoomed(view, factor, [px, py] = [0, 0]) {
+  const axis = ({ centre, half }, place) => {
+    const least = Math.max(Math.abs(centre) * NARROWEST, SMALLEST_HALF);
+    const newHalf = Math.min(Math.max(half * factor, least), Number.MAX_VALUE / 2);
+    const fixed = centre + place * half;
+    const newCentre = fixed - place * newHalf;
+    return { centre: Math.max(-Number.MAX_VALUE / 2, Math.min(Number.MAX_VALUE / 2, newCentre)), half: newHalf };
+  };
+  return { x: axis(view.x, px), y: axis(view.y, py) };
+}
+
+// The view moved by a share of itself (a drag), within what doubles can show.
+export function panned(view, [dx, dy]) {
+  const axis = ({ centre, half }, share) => ({
+    centre: Math.max(-Number.MAX_VALUE / 2, Math.min(Number.MAX_VALUE / 2, centre + share * half)),
+    half,
+  });
+  return { x: axis(view.x, dx), y: axis(view.y, dy) };
+}
