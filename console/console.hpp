@@ -10,8 +10,9 @@
 
 namespace rovnice {
 
-// Writes "label= " and reads a real number, asking again after every line
-// that does not start with one. At the end of input it gives up: the value is
+// Writes "label= " and reads a real number, asking again after every attempt
+// that does not start with one (an attempt discards at most 256 characters of
+// a bad line). At the end of input it gives up: the value is
 // then meaningless, and input_ended() tells.
 [[nodiscard]] double read_number(std::string_view label);
 

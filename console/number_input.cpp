@@ -20,8 +20,11 @@ namespace {
 constexpr std::size_t KEPT_DIGITS = 768;
 
 // Counts of digits and typed exponents are held within this bound, so that
-// none wraps around. Reaching it takes 10^15 characters of one number, which
-// are read one at a time without being kept: days of input even at a few GB/s.
+// none wraps around. A count of digits reaches it only after 10^15
+// characters of one number, which are read one at a time without being kept:
+// days of input even at a few GB/s. A typed exponent reaches it after 16
+// digits and stays there; any exponent past CONVERTED_EXPONENT_BOUND gives
+// the same result.
 constexpr std::int64_t EXPONENT_BOUND = 1'000'000'000'000'000;
 
 // Beyond this power of ten every number of at most KEPT_DIGITS + 1 digits is

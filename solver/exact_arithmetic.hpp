@@ -1,12 +1,13 @@
 // Exact sums and products of doubles, as a rounded result and its error, and
 // the exact sign of a quadratic polynomial at a point, for deciding which way
 // a root that lies exactly between two doubles rounds. No fused multiply-add
-// is used: the build keeps each operation rounded on its own.
+// is used: the code calls no std::fma, and the build (-ffp-contract=off)
+// lets the compiler contract none, so each operation is rounded on its own.
 #pragma once
 
 namespace rovnice {
 
-// A value that is exactly value + error, error being below half a unit in
+// A value that is exactly value + error, error being at most half a unit in
 // the last place of value.
 // cppcheck reads the members' uses in the designated initialisers as none.
 struct ExactSum {

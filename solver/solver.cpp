@@ -3,8 +3,9 @@
 //
 // How an equation with a ≠ 0 is solved:
 // - Coefficients that are inf or NaN take the formula as it stands.
-// - Where b² outweighs 4ac more than 2^110 times (c = 0 included), the roots
-//   are −b/a and −c/b, rounded as the true roots round; b² is not formed.
+// - Where the exponents say that b² outweighs 4ac by far (c = 0 included:
+//   see DOMINANT_B_EXPONENT_GAP; b² is then more than 2^109 times 4ac), the
+//   roots are −b/a and −c/b, rounded as the true roots round; b² is not formed.
 //   Below that, down to about 2^55 times, the scaled formula below takes
 //   them: its √D rounds to |b'|, so its quotients are the same, with the
 //   formula's own bits, which can be one unit off the true root's rounding.
@@ -147,8 +148,8 @@ Solution ordered_roots(double b, double sum_root, double product_root)
     return {.x1 = product_root, .x2 = sum_root, .kind = SolutionKind::TwoRealRoots};
 }
 
-// b² outweighs 4ac more than 2^110 times (c = 0 included): the roots are
-// −b/a and −c/b. Where ac > 0, √D < |b|, so the true small root is
+// The exponents say that b² outweighs 4ac more than 2^109 times (c = 0
+// included): the roots are −b/a and −c/b. Where ac > 0, √D < |b|, so the true small root is
 // larger in size than c/b and the large one smaller than b/a; where ac < 0
 // the other way round; where c = 0 both quotients are exact.
 Solution dominant_b_roots(double a, double b, double c)

@@ -164,7 +164,8 @@ TEST(PrintSolution, WritesNumbersByTheRule)
 }
 
 // Whole numbers are written by a shorter path, which must give the same text:
-// every one with at most 6 digits, its sign and the first past that range.
+// every 997th one of at most 6 digits, the ends of that range with both
+// signs, and the first past it.
 TEST(PrintSolution, WritesWholeNumbersByTheRule)
 {
     std::vector<double> values{-0.0, 0.0, 1e6, -1e6, 999999.0, -999999.0, 999999.5, 0.5, -0.5};

@@ -55,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         // No typed number is inf or NaN; such a coefficient takes the formula unscaled.
         SolverCase{"not_a_number_coefficient", {1, NOT_A_NUMBER, 1}, ComplexRoots, NOT_A_NUMBER, NOT_A_NUMBER},
         SolverCase{"infinite_coefficient", {1, 0, -INFINITE}, TwoRealRoots, INFINITE, -INFINITE},
-        // Gap 56, the smallest that the formula takes where the dominance gap
-        // is 55: its roots are one ulp from the true ones (…81d, …a8d), which
-        // −b/a and −c/b would give.
+        // At gap 56 the formula takes the roots, one ulp from the true ones
+        // (…81d, …a8d), which −b/a and −c/b would give: with a dominance gap
+        // below 56, this row would go to those quotients.
         SolverCase{"formula_at_gap_56",
                    {-0x0.fdee1b1fd56c2p-1022, -0x1.17dbc7ce39835p-347, -0x1.959b0f3f65a5ep+273},
                    TwoRealRoots,
