@@ -254,14 +254,14 @@ def stopped_and_continued(program):
         typed_plainly(terminal, ["1"])
         for key, line in (("5", "b= 5"), ("6", "b= 56")):
             terminal.type(key)
-            terminal.wait_for(lambda shown, l=line: shown.endswith(l), line)
+            terminal.wait_for(lambda shown, expected=line: shown.endswith(expected), line)
             if key == "6":
                 terminal.keys("Left")
             terminal.keys("C-z")
             terminal.wait_for_end("$ ")
             terminal.type("fg")
             terminal.keys("Enter")
-            terminal.wait_for(lambda shown, l=line: shown.endswith("fg\n" + shlex.quote(program) + "\n" + l),
+            terminal.wait_for(lambda shown, expected=line: shown.endswith(f"fg\n{shlex.quote(program)}\n{expected}"),
                               f"{line} drawn again after fg")
         terminal.type("7")
         terminal.wait_for_end("b= 576")
