@@ -9,27 +9,26 @@
 
 int main()
 {
-    rovnice::Terminal terminal;
-
     // Both arrays belong to main for the whole run, used or not.
     rovnice::Equations equations{};
-    // cppcheck-suppress variableScope
     rovnice::Solutions solutions{};
 
-    rovnice::read_equations(equations);
-    if (!rovnice::input_ended()) {
-        rovnice::solve_all(equations, solutions);
-        rovnice::tell_page_solved(equations, solutions);
-        rovnice::browse_equations(equations, solutions);
-    }
-    if (rovnice::input_ended()) {
-        // The last prompt has no line end; the shell's next prompt gets a fresh line.
-        std::cout << '\n';
-    }
+    auto dialogue = [&equations, &solutions] {
+        rovnice::read_equations(equations);
+        if (!rovnice::input_ended()) {
+            rovnice::solve_all(equations, solutions);
+            rovnice::tell_page_solved(equations, solutions);
+            rovnice::browse_equations(equations, solutions);
+        }
+        if (rovnice::input_ended()) {
+            // The last prompt has no line end; the shell's next prompt gets a fresh line.
+            std::cout << '\n';
+        }
+    };
+    const rovnice::TerminalOutcome outcome = rovnice::run_on_terminal(dialogue);
 
     // The end of input ends the dialogue well; a read error, or output that
     // was not all written, is a failure, told in a line on standard error.
-    const rovnice::TerminalOutcome outcome = terminal.finish();
     if (outcome.read_error != 0) {
         std::cerr << "rovnice: standardni vstup nelze cist: " << std::strerror(outcome.read_error) << '\n';
     }

@@ -1,9 +1,7 @@
-// The terminal: buffers of its own for standard input and output, read from
-// descriptor 0 and written to descriptor 1 with the system's own calls, in
-// place of the buffers of std::cin and std::cout while it lives.
+// The terminal's stream buffers: standard input and output through buffers
+// of their own, read from descriptor 0 and written to descriptor 1 with the
+// system's own calls. The terminal's own, and its tests'.
 #pragma once
-
-#include "line_editor.hpp"
 
 #include <array>
 #include <cstddef>
@@ -12,6 +10,8 @@
 #include <string_view>
 
 namespace rovnice {
+
+class LineEditor;
 
 inline constexpr std::size_t TERMINAL_BUFFER_SIZE = 65536;
 
@@ -67,38 +67,6 @@ class TerminalInput final : public std::streambuf {
     LineEditor* editor_ = nullptr;
     std::array<char, TERMINAL_BUFFER_SIZE> buffer_{};
     int read_error_ = 0;
-};
-
-// How the terminal's run ended.
-struct TerminalOutcome {
-    int read_error = 0;  // the error number of a failed read of standard input, or 0
-    int write_error = 0; // the error number of a failed write of standard output, or 0
-};
-
-// Makes its buffers those of std::cin and std::cout, with std::cin untied,
-// since its buffer does the flushing, and when it goes gives back the ones
-// they replaced, with std::cin tied to std::cout again. Where both standard
-// input and output are terminals, and the program was built with libedit,
-// lines are edited. On Windows line ends are written as LF alone, as
-// everywhere else.
-class Terminal {
-  public:
-    Terminal();
-    ~Terminal();
-    Terminal(const Terminal&) = delete;
-    Terminal& operator=(const Terminal&) = delete;
-    Terminal(Terminal&&) = delete;
-    Terminal& operator=(Terminal&&) = delete;
-
-    // Flushes standard output and tells how the run went.
-    [[nodiscard]] TerminalOutcome finish();
-
-  private:
-    TerminalOutput output_;
-    TerminalInput input_{output_};
-    std::optional<LineEditor> editor_;
-    std::streambuf* replaced_input_;
-    std::streambuf* replaced_output_;
 };
 
 } // namespace rovnice

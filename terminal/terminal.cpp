@@ -1,7 +1,9 @@
-// The terminal's buffers over descriptors 0 and 1.
+// The terminal's buffers over descriptors 0 and 1, and the run of a dialogue on them.
 #include "terminal.hpp"
 
 #include "descriptors.hpp"
+#include "line_editor.hpp"
+#include "terminal_streams.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -107,6 +109,29 @@ TerminalInput::int_type TerminalInput::underflow()
     return traits_type::to_int_type(buffer_[0]);
 }
 
+namespace {
+
+// Puts the terminal's buffers in place of the streams' own while it lives.
+class Terminal {
+  public:
+    Terminal();
+    ~Terminal();
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    Terminal(Terminal&&) = delete;
+    Terminal& operator=(Terminal&&) = delete;
+
+    // Flushes standard output and tells how the run went.
+    [[nodiscard]] TerminalOutcome finish();
+
+  private:
+    TerminalOutput output_;
+    TerminalInput input_{output_};
+    std::optional<LineEditor> editor_;
+    std::streambuf* replaced_input_;
+    std::streambuf* replaced_output_;
+};
+
 Terminal::Terminal() : replaced_input_(std::cin.rdbuf(&input_)), replaced_output_(std::cout.rdbuf(&output_))
 {
     std::cin.tie(nullptr);
@@ -130,6 +155,15 @@ TerminalOutcome Terminal::finish()
 {
     std::cout.flush();
     return {.read_error = input_.read_error(), .write_error = output_.write_error()};
+}
+
+} // namespace
+
+TerminalOutcome run_on_terminal(void (*dialogue)(void* context), void* context)
+{
+    Terminal terminal;
+    dialogue(context);
+    return terminal.finish();
 }
 
 } // namespace rovnice

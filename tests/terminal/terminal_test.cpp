@@ -1,0 +1,230 @@
+// The terminal's buffers over the real descriptors 0 and 1, each case with
+// them redirected: to a pipe, to /dev/full, or closed. The run puts its
+// buffers in place of the streams' own only while the dialogue runs.
+#include "terminal.hpp"
+#include "terminal_streams.hpp"
+#include "test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <iostream>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Descriptors are redirected where the system has dup2 and /dev/full.
+#if !defined(_WIN32) && !defined(__wasi__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace rovnice {
+namespace {
+
+TEST(Terminal, PutsItsBuffersInPlaceWhileTheDialogueRuns)
+{
+    std::streambuf* const input = std::cin.rdbuf();
+    std::streambuf* const output = std::cout.rdbuf();
+    std::array<const void*, 3> seen{}; // the input buffer, the output buffer, the tie
+    auto dialogue = [&seen] { seen = {std::cin.rdbuf(), std::cout.rdbuf(), std::cin.tie()}; };
+    static_cast<void>(run_on_terminal(dialogue));
+    EXPECT_NE(input, seen[0]);
+    EXPECT_NE(output, seen[1]);
+    EXPECT_EQ(nullptr, seen[2]);
+}
+
+TEST(Terminal, GivesTheStreamsTheirBuffersBack)
+{
+    std::streambuf* const input = std::cin.rdbuf();
+    std::streambuf* const output = std::cout.rdbuf();
+    auto dialogue = [] {};
+    static_cast<void>(run_on_terminal(dialogue));
+    EXPECT_EQ(input, std::cin.rdbuf());
+    EXPECT_EQ(output, std::cout.rdbuf());
+    EXPECT_EQ(&std::cout, std::cin.tie());
+}
+
+#if !defined(_WIN32) && !defined(__wasi__)
+
+// Puts another file on a descriptor (nothing where `path` is empty: the
+// descriptor is closed) and gives the old one back when it goes.
+class Redirected {
+  public:
+    Redirected(int descriptor, const std::string& path, int flags) : descriptor_(descriptor), saved_(dup(descriptor))
+    {
+        if (path.empty()) {
+            close(descriptor);
+        } else {
+            const int file = open(path.c_str(), flags); // NOLINT(cppcoreguidelines-pro-type-vararg)
+            dup2(file, descriptor);
+            close(file);
+        }
+    }
+    explicit Redirected(int descriptor, int file) : descriptor_(descriptor), saved_(dup(descriptor))
+    {
+        dup2(file, descriptor);
+    }
+    ~Redirected()
+    {
+        dup2(saved_, descriptor_);
+        close(saved_);
+    }
+    Redirected(const Redirected&) = delete;
+    Redirected& operator=(const Redirected&) = delete;
+    Redirected(Redirected&&) = delete;
+    Redirected& operator=(Redirected&&) = delete;
+
+  private:
+    int descriptor_;
+    int saved_;
+};
+
+// Descriptor 1 on a pipe, and what was written to it once it is closed.
+class CapturedOutput {
+  public:
+    CapturedOutput()
+    {
+        EXPECT_EQ(0, pipe(ends_.data()));
+        redirected_.emplace(1, ends_[1]);
+        close(ends_[1]);
+    }
+    ~CapturedOutput() { close(ends_[0]); }
+    CapturedOutput(const CapturedOutput&) = delete;
+    CapturedOutput& operator=(const CapturedOutput&) = delete;
+    CapturedOutput(CapturedOutput&&) = delete;
+    CapturedOutput& operator=(CapturedOutput&&) = delete;
+
+    std::string written()
+    {
+        redirected_.reset();
+        std::string bytes;
+        std::array<char, 256> chunk{};
+        for (long count = 0; (count = read(ends_[0], chunk.data(), chunk.size())) > 0;) {
+            bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        }
+        return bytes;
+    }
+
+  private:
+    std::array<int, 2> ends_{};
+    std::optional<Redirected> redirected_;
+};
+
+TEST(Terminal, TellsTheErrorOfAClosedInput)
+{
+    CapturedOutput captured;
+    const Redirected input(0, "", 0);
+    auto dialogue = [] {
+        std::cout << "a= ";
+        EXPECT_EQ(std::char_traits<char>::eof(), std::cin.get());
+    };
+    const TerminalOutcome outcome = run_on_terminal(dialogue);
+    EXPECT_EQ(EBADF, outcome.read_error);
+    EXPECT_EQ(0, outcome.write_error);
+    EXPECT_EQ("a= ", captured.written());
+}
+
+TEST(Terminal, TellsTheErrorOfAFullOutput)
+{
+    const Redirected output(1, "/dev/full", O_WRONLY);
+    auto dialogue = [] { std::cout << "a= "; };
+    const TerminalOutcome outcome = run_on_terminal(dialogue);
+    EXPECT_EQ(0, outcome.read_error);
+    EXPECT_EQ(ENOSPC, outcome.write_error);
+}
+
+TEST(TerminalOutput, KeepsTheFirstWriteErrorAndDropsWhatComesAfter)
+{
+    CapturedOutput captured;
+    TerminalOutput output;
+    {
+        const Redirected full(1, "/dev/full", O_WRONLY);
+        output.sputn("lost", 4);
+        EXPECT_EQ(-1, output.pubsync());
+    }
+    // The descriptor can be written again; the output has failed for good.
+    output.sputn("dropped", 7);
+    EXPECT_EQ(-1, output.pubsync());
+    EXPECT_EQ(ENOSPC, output.write_error());
+    EXPECT_EQ(std::nullopt, output.hand_over_prompt(255));
+    EXPECT_EQ("", captured.written());
+}
+
+struct PromptCase {
+    std::string name;
+    std::string pending; // what the output holds
+    std::size_t most;    // how much of the last line the editor may draw
+    std::string written; // what is written before the editor draws the rest
+    std::string prompt;
+};
+
+std::ostream& operator<<(std::ostream& out, const PromptCase& row)
+{
+    return out << row.name;
+}
+
+class HandOverPrompt : public testing::TestWithParam<PromptCase> {};
+
+TEST_P(HandOverPrompt, WritesAllButTheLastLinesEnd)
+{
+    const PromptCase& row = GetParam();
+    CapturedOutput captured;
+    TerminalOutput output;
+    output.sputn(row.pending.data(), static_cast<std::streamsize>(row.pending.size()));
+    const std::optional<std::string_view> prompt = output.hand_over_prompt(row.most);
+    ASSERT_TRUE(prompt.has_value());
+    EXPECT_EQ(row.prompt, *prompt);
+    EXPECT_EQ(row.written, captured.written());
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, HandOverPrompt,
+                         testing::Values(PromptCase{"last_line_whole", "Rovnice c.1:\na= ", 255, "Rovnice c.1:\n",
+                                                    "a= "},
+                                         PromptCase{"last_line_cut", "Rovnice c.1:\na= ", 2, "Rovnice c.1:\na", "= "},
+                                         PromptCase{"no_line_end", "b= ", 255, "", "b= "},
+                                         PromptCase{"no_line_end_cut", "abcdef", 4, "ab", "cdef"},
+                                         PromptCase{"ends_with_line_end", "i= 1\n", 255, "i= 1\n", ""},
+                                         PromptCase{"nothing", "", 255, "", ""}),
+                         CaseName{});
+
+TEST(TerminalInput, TellsTheErrorOfAReadAndEndsTheInput)
+{
+    // The pipe first: it would take the lowest descriptor, the closed 0.
+    CapturedOutput captured;
+    const Redirected closed(0, "", 0);
+    TerminalOutput output;
+    TerminalInput input(output);
+    std::istream stream(&input);
+    output.sputn("a= ", 3);
+    EXPECT_EQ(std::char_traits<char>::eof(), stream.get());
+    EXPECT_EQ(EBADF, input.read_error());
+    // The prompt was flushed before the read.
+    EXPECT_EQ("a= ", captured.written());
+}
+
+TEST(TerminalInput, ReadsNothingForOutputThatCannotBeWritten)
+{
+    std::array<int, 2> ends{};
+    ASSERT_EQ(0, pipe(ends.data()));
+    ASSERT_EQ(2, write(ends[1], "1\n", 2));
+    const Redirected typed(0, ends[0]);
+    const Redirected full(1, "/dev/full", O_WRONLY);
+    TerminalOutput output;
+    TerminalInput input(output);
+    std::istream stream(&input);
+    output.sputn("a= ", 3);
+    EXPECT_EQ(std::char_traits<char>::eof(), stream.get());
+    EXPECT_EQ(0, input.read_error());
+    EXPECT_EQ(ENOSPC, output.write_error());
+    close(ends[0]);
+    close(ends[1]);
+}
+
+#endif
+
+} // namespace
+} // namespace rovnice
