@@ -11,7 +11,9 @@ execute_process(
   OUTPUT_FILE /dev/full
   ERROR_VARIABLE errors
   RESULTS_VARIABLE statuses
-  TIMEOUT 10)
+  # Only a program that loops for ever takes this long; under wine or qemu on
+  # a loaded machine a run that ends can take seconds.
+  TIMEOUT 50)
 
 list(GET statuses -1 status)
 if(NOT status STREQUAL "1")

@@ -17,7 +17,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import processes  # noqa: E402
 from sessions import HEADING, RETRY  # noqa: E402
 
-WAIT_SECONDS = 5.0
+# Only a prompt that never comes (it was not flushed) is waited for this long;
+# under wine or qemu on a loaded machine one that comes can take seconds.
+WAIT_SECONDS = 60.0
 
 # (what the screen must show since the last answer, what the person then types)
 STEPS = [

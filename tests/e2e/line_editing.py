@@ -41,16 +41,34 @@ def lines_of(path):
         return [line.rstrip("\n") for line in lines]
 
 
+def prompting(shown):
+    """Whether the screen's last line ends with one of the dialogue's prompts
+    (a label's "a= ", a question's "(a/n): "), which the line editor draws
+    once it is ready for the line: the program's own line before it, such as
+    "Rovnice c.1:", is not one."""
+    last = shown.split("\n")[-1]
+    return last.endswith("=") or last.endswith("(a/n):")
+
+
 def typed_plainly(terminal, lines):
     """Types each line, and Enter, once the screen shows the program waiting
-    for it: each line's echo, then the program's answer to it (or its end)."""
+    for it: each line's echo, then the next prompt after it (or the end)."""
     for line in lines:
         before = terminal.screen()
         terminal.type(line)
         echoed = terminal.wait_for(lambda shown, b=before: shown != b and shown.endswith(line),
                                    f"the echo of {line!r}")
         terminal.keys("Enter")
-        terminal.wait_for(lambda shown, e=echoed: shown != e or terminal.ended(), f"the answer to {line!r}")
+        terminal.wait_for(lambda shown, e=echoed: (shown != e and prompting(shown)) or terminal.ended(),
+                          f"the prompt after {line!r}")
+
+
+def ends_with(path, ending):
+    """Whether the file at PATH is there and ends with ENDING."""
+    if not os.path.exists(path):
+        return False
+    with open(path, "rb") as written:
+        return written.read().endswith(ending)
 
 
 def command_line(program, redirections=""):
@@ -257,6 +275,7 @@ def stopped_and_continued(program):
             terminal.wait_for(lambda shown, expected=line: shown.endswith(expected), line)
             if key == "6":
                 terminal.keys("Left")
+                terminal.wait_for_cursor(len("b= 5"))
             terminal.keys("C-z")
             terminal.wait_for_end("$ ")
             terminal.type("fg")
@@ -388,7 +407,8 @@ def output_not_a_terminal(program):
         written = os.path.join(folder, "output")
         keys = ["1", "Enter", "5", "Left", "4", "Enter", "2", "Enter", "C-d"]
         with tmux_terminal.window(command_line(program, f"> {shlex.quote(written)}")) as terminal:
-            terminal.wait_for(lambda shown: shown == "", "an empty screen")
+            # The program has started, and waits, once its first prompt is in the file.
+            terminal.wait_for(lambda _: ends_with(written, b"a= "), "the first prompt in the output file")
             for key in keys:
                 terminal.keys(key)
             status = terminal.status()

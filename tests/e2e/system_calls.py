@@ -308,8 +308,15 @@ def failing_wait_for_input(program, folder):
 
 
 def non_blocking_output_read_slowly(program, folder):
+    """A non-blocking output that its reader drains slowly: a write finds the
+    pipe full (EAGAIN), and the program waits for room and writes the rest."""
     typed, expected = session(passes_for(600_000))
-    return check(*through_pipes([program], typed, output_blocking=False, output_delay=0.5), 0, expected)
+    command, log = traced(program, folder, "write")
+    problems = check(*through_pipes(command, typed, output_blocking=False, output_delay=0.5), 0, expected)
+    with open(log, encoding="utf-8") as report:
+        if not re.search(r"^write\(1, .*= -1 EAGAIN", report.read(), re.MULTILINE):
+            problems.append("no write of the output returned EAGAIN")
+    return problems
 
 
 def long_piped_session(program, folder):

@@ -5,7 +5,9 @@ Each window runs a shell line that records the terminal's mode (stty -g)
 before and after the program and the program's exit status, so that a test
 can tell how the run ended and whether the terminal was left as it was found.
 A whole tmux server of its own, on a socket in a scratch folder, is killed when
-the window is left, however the test ends.
+the window is left; where the test is killed before it can do that (a time
+limit), a watchdog outside its process group kills the server once the test
+is gone.
 """
 import contextlib
 import os
@@ -70,6 +72,18 @@ class Window:
                 raise Timeout(f"waited {WAIT_SECONDS} s for {what}; the screen shows:\n{shown}")
             time.sleep(0.02)
 
+    def cursor(self):
+        """The cursor's column, from 0."""
+        return int(self.tmux("display-message", "-p", "-t", "main", "#{cursor_x}").decode().strip())
+
+    def wait_for_cursor(self, column):
+        """Waits until the cursor is in COLUMN (counted from 0)."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while self.cursor() != column:
+            if time.monotonic() > deadline:
+                raise Timeout(f"waited {WAIT_SECONDS} s for the cursor in column {column}, it is in {self.cursor()}")
+            time.sleep(0.02)
+
     def wait_for_end(self, ending):
         """Waits until the screen ends with ENDING (the cursor's line included)."""
         return self.wait_for(lambda shown: shown.endswith(ending.rstrip()), repr(ending))
@@ -95,6 +109,16 @@ class Window:
             return before.read(), after.read()
 
 
+def reaped_with_this_process(window):
+    """Starts the watchdog: in a session of its own, so that a signal to the
+    test's process group spares it, it kills WINDOW's server once this
+    process is gone, and ends by itself once the server has gone."""
+    socket = shlex.quote(window.socket)
+    subprocess.Popen(["sh", "-c", f"while kill -0 {os.getpid()} 2>/dev/null && [ -S {socket} ]; do sleep 1; done; "
+                      f"[ -S {socket} ] && tmux -S {socket} kill-server"],
+                     start_new_session=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 @contextlib.contextmanager
 def shell_window():
     """A tmux window with an interactive shell of its own, which has job
@@ -103,6 +127,7 @@ def shell_window():
         shown = Window(folder)
         shown.tmux("new-session", "-d", "-s", "main", "-x", str(WIDTH), "-y", str(HEIGHT),
                    "env", "TERM=screen", "PS1=$ ", "ENV=", "sh", "-i")
+        reaped_with_this_process(shown)
         try:
             yield shown
         finally:
@@ -124,6 +149,7 @@ def window(command_line):
                   f": >{shlex.quote(shown.path('done'))}; exec sleep 600")
         shown.tmux("new-session", "-d", "-s", "main", "-x", str(WIDTH), "-y", str(HEIGHT),
                    "env", "TERM=screen", "sh", "-c", script)
+        reaped_with_this_process(shown)
         try:
             yield shown
         finally:
