@@ -24,6 +24,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tmux_terminal  # noqa: E402
+from cases import run as cases_run  # noqa: E402
 from sessions import HEADING, RETRY  # noqa: E402
 
 LINE_LIMIT = 4095
@@ -456,24 +457,17 @@ def main():
     if "--no-memory-limit" in options:
         cases = [functools.partial(case, memory_limit=False) if case is long_pasted_line else case
                  for case in cases]
-    failed = skipped = 0
-    for case in cases:
-        name = getattr(case, "func", case).__name__
-        try:
-            problems = case(program)
-        except tmux_terminal.Timeout as timeout:
-            problems = [str(timeout)]
-        if problems is None:
-            print(f"skipped {name}: strace is not installed")
-            skipped += 1
-            continue
-        for problem in problems:
-            print(f"FAILED {name}: {problem}")
-        if not problems:
-            print(f"passed {name}")
-        failed += bool(problems)
-    print(f"{len(cases) - failed - skipped} passed, {failed} failed, {skipped} skipped")
-    return 1 if failed else 0
+
+    def caught(case):
+        def run():
+            try:
+                return case(program)
+            except tmux_terminal.Timeout as timeout:
+                return [str(timeout)]
+        return run
+
+    named = [(getattr(case, "func", case).__name__, caught(case)) for case in cases]
+    return cases_run(named, "strace is not installed")
 
 
 if __name__ == "__main__":

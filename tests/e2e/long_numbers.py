@@ -16,6 +16,7 @@ import sys
 import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cases  # noqa: E402
 import processes  # noqa: E402
 from sessions import HEADING, RETRY  # noqa: E402
 
@@ -88,17 +89,15 @@ def run(program, coefficients, expected):
 def main():
     processes.end_on_termination()
     program = os.path.abspath(sys.argv[1])
-    failed = 0
-    for name, (coefficients, expected) in CASES.items():
-        peak, problems = run(program, coefficients, expected)
-        for problem in problems:
-            print(f"FAILED {name}: {problem}")
-        if problems:
-            failed += 1
-        else:
-            print(f"passed {name}: peak memory {peak} KiB")
-    print(f"{len(CASES) - failed} passed, {failed} failed")
-    return 1 if failed else 0
+
+    def checked(name, coefficients, expected):
+        def case():
+            peak, problems = run(program, coefficients, expected)
+            print(f"{name}: peak memory {peak} KiB")
+            return problems
+        return case
+
+    return cases.run([(name, checked(name, *case)) for name, case in CASES.items()])
 
 
 if __name__ == "__main__":

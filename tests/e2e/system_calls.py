@@ -19,8 +19,10 @@ import sys
 import tempfile
 import threading
 import time
+import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cases  # noqa: E402
 import processes  # noqa: E402
 from sessions import HEADING, READ_ERROR, RETRY, WRITE_ERROR, passes_for, session  # noqa: E402
 
@@ -30,8 +32,8 @@ FIRST_PROMPT = HEADING + b"a= "
 STRACE = shutil.which("strace")
 
 
-class Skip(Exception):
-    pass
+# A case that cannot run here.
+Skip = unittest.SkipTest
 
 
 def run_with_files(command, typed, folder, prepare=None):
@@ -361,24 +363,17 @@ CASES = [
 def main():
     processes.end_on_termination()
     program = os.path.abspath(sys.argv[1])
-    counts = {"passed": 0, "failed": 0, "skipped": 0}
-    for case in CASES:
-        with tempfile.TemporaryDirectory() as folder:
-            try:
-                problems = case(program, folder)
-            except Skip as reason:
-                print(f"SKIPPED {case.__name__}: {reason}")
-                counts["skipped"] += 1
-                continue
-            except subprocess.TimeoutExpired:
-                problems = [f"still running after {WAIT_SECONDS} s, killed"]
-        for problem in problems:
-            print(f"FAILED {case.__name__}: {problem}")
-        counts["failed" if problems else "passed"] += 1
-        if not problems:
-            print(f"passed {case.__name__}")
-    print(f"{counts['passed']} passed, {counts['failed']} failed, {counts['skipped']} skipped")
-    return 1 if counts["failed"] else 0
+
+    def in_a_folder(case):
+        def run():
+            with tempfile.TemporaryDirectory() as folder:
+                try:
+                    return case(program, folder)
+                except subprocess.TimeoutExpired:
+                    return [f"still running after {WAIT_SECONDS} s, killed"]
+        return run
+
+    return cases.run([(case.__name__, in_a_folder(case)) for case in CASES])
 
 
 if __name__ == "__main__":
