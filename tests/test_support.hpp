@@ -1,6 +1,6 @@
-// What the unit tests of both folders share: the naming of parameterised
-// cases, the doubles that no typed number gives, how many cases a property
-// test draws in this build, and what a stream has left unread.
+// What the unit tests of every folder share: the doubles that no typed
+// number gives, how many cases a property test draws in this build, and what
+// a stream has left unread.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,15 +11,6 @@
 #include <string>
 
 namespace rovnice {
-
-// Names each instance of a parameterised test after the `name` of its case.
-struct CaseName {
-    template <typename Case>
-    std::string operator()(const testing::TestParamInfo<Case>& param_info) const
-    {
-        return param_info.param.name;
-    }
-};
 
 inline constexpr double INFINITE = std::numeric_limits<double>::infinity();
 inline constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();

@@ -25,6 +25,7 @@ struct DisplayCase {
     Equation equation;
     std::string equation_line;
     std::string solution_sentence;
+    std::int32_t number = 1; // the equation's number, as the person knows it
 };
 
 std::ostream& operator<<(std::ostream& out, const DisplayCase& display_case)
@@ -41,16 +42,22 @@ TEST_P(Display, WritesEquationLineAndSolutionSentence)
 
     // The solution is the solver's own for the equation: the display writes it as it is.
     const Equation& equation = expected.equation;
-    print_equation(1, equation);
+    print_equation(expected.number, equation);
     print_solution(solve_equation(equation.a, equation.b, equation.c));
 
-    EXPECT_EQ("\nRovnice c. 1: " + expected.equation_line + "\n\n" + expected.solution_sentence + "\n",
+    EXPECT_EQ("\nRovnice c. " + std::to_string(expected.number) + ": " + expected.equation_line + "\n\n" +
+                  expected.solution_sentence + "\n",
               streams.written());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Display,
     testing::Values(
+        DisplayCase{"the_number_it_is_given",
+                    {3, 4, 5},
+                    "3x^2+4x+5=0",
+                    "Jedna se o kvadratickou rovnici. Ma dva komplexni koreny -0.666667+1.10554i a -0.666667-1.10554i",
+                    2},
         DisplayCase{
             "two_real_roots", {1, -3, 2}, "1x^2-3x+2=0", "Jedna se o kvadratickou rovnici. Ma dva realne koreny 2 a 1"},
         DisplayCase{"six_significant_digits",
@@ -93,14 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {4.9e-324, 1, 1},
                     "4.94066e-324x^2+1x+1=0",
                     "Jedna se o kvadratickou rovnici. Ma dva realne koreny -1 a -inf"}),
-    CaseName{});
-
-TEST(PrintEquation, WritesTheNumberItIsGiven)
-{
-    const RedirectedStreams streams("");
-    print_equation(2, {3, 4, 5});
-    EXPECT_EQ("\nRovnice c. 2: 3x^2+4x+5=0\n\n", streams.written());
-}
+    testing::PrintToStringParamName());
 
 TEST(PrintSolution, UnknownKindIsWrittenAsComplexPair)
 {

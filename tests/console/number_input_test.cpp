@@ -157,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReadAtBoundary,
     testing::Values(
         BoundaryCase{"largest_double", "1.7976931348623157e308\n", LARGEST, "\n"},
+        // Blanks, then the end of input: no number, nothing left.
+        BoundaryCase{"end_of_input_after_blanks", " \n\t", {}, ""},
         BoundaryCase{"next_decimal_past_the_largest", "1.7976931348623159e308\n", {}, "\n"},
         // 2^1024 − 2^970 is halfway to 2^1024 and rounds beyond; one less does not.
         BoundaryCase{"halfway_past_the_largest",
@@ -216,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"infinity_is_not_a_number", "inf\n", {}, "inf\n"},
         BoundaryCase{"nan_is_not_a_number", "nan\n", {}, "nan\n"},
         BoundaryCase{"number_at_the_end_of_input", " \v\f\r\t12.5e1", 125.0, ""}),
-    CaseName{});
+    testing::PrintToStringParamName());
 
 TEST(ReadNumberText, ReadsNothingFromAStreamThatHasFailed)
 {
@@ -226,13 +228,6 @@ TEST(ReadNumberText, ReadsNothingFromAStreamThatHasFailed)
     EXPECT_FALSE(extract_number(stream, value));
     EXPECT_EQ(7.0, value);
     EXPECT_EQ("5\n", unread(stream));
-}
-
-TEST(ReadNumberText, FailsAtTheEndOfInputAfterBlanks)
-{
-    std::istringstream stream;
-    const Outcome actual = by_the_reader(stream, " \n\t");
-    EXPECT_TRUE(same({{}, true, ""}, actual)) << shown(actual);
 }
 
 // Random texts made of the pieces that numbers are made of, and of others.

@@ -82,21 +82,22 @@ INSTANTIATE_TEST_SUITE_P(
         PromptCase{"end_of_input_after_a_sign", "-", 0.0, "a= ", "", true},
         PromptCase{"end_of_input_inside_an_exponent", "1e", 0.0, "a= ", "", true},
         PromptCase{"end_of_input_after_a_bad_token", "x", 0.0, "a= " + RETRY_MESSAGE + "a=", "", true}),
-    CaseName{});
+    testing::PrintToStringParamName());
 
 TEST(ReadAnswer, TakesOneNonBlankCharacterAndLeavesTheRest)
 {
-    RedirectedStreams streams("\n  ano\n");
-    EXPECT_EQ('a', read_answer());
-    EXPECT_FALSE(input_ended());
-    EXPECT_EQ("no\n", streams.left_unread());
-}
-
-TEST(ReadAnswer, GivesNoAnswerAtTheEndOfInput)
-{
-    const RedirectedStreams streams(" \n");
-    EXPECT_EQ('\0', read_answer());
-    EXPECT_TRUE(input_ended());
+    struct Row {
+        const char* typed;
+        char answer;
+        bool ended;
+        const char* left;
+    };
+    for (const Row& row : {Row{"\n  ano\n", 'a', false, "no\n"}, Row{" \n", '\0', true, ""}}) {
+        RedirectedStreams streams(row.typed);
+        EXPECT_EQ(row.answer, read_answer()) << row.typed;
+        EXPECT_EQ(row.ended, input_ended()) << row.typed;
+        EXPECT_EQ(row.left, streams.left_unread()) << row.typed;
+    }
 }
 
 TEST(IsYes, OnlyLowerAndUpperA)

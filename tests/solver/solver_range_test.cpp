@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         // D = 4 + inf; x1 = 2c / (−b − √D) = inf / −inf, x2 = −inf / −2.
         SolverCase{"infinite_c", {-1, 2, INFINITE}, TwoRealRoots, NOT_A_NUMBER, INFINITE, 0},
         SolverCase{"infinite_a_finite_b_and_c", {INFINITE, 0.5, 1}, ComplexRoots, -0.0, NOT_A_NUMBER, 0}),
-    CaseName{});
+    testing::PrintToStringParamName());
 
 // The formula unscaled, each step rounded on its own. It is the reference
 // wherever every value it computes is a normal double or an exact zero: a

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         // |b| large next to a and c: the smaller root must not cancel to zero.
         SolverCase{"large_positive_b", {1, 1e8, 1}, TwoRealRoots, -1e-8, -1e8},
         SolverCase{"large_negative_b", {1, -1e9, 1}, TwoRealRoots, 1e9, 1e-9}),
-    CaseName{});
+    testing::PrintToStringParamName());
 
 TEST(SolveAll, FillsEachSolutionFromItsOwnEquation)
 {

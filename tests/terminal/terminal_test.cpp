@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Terminal, HandOverPrompt,
                                          PromptCase{"no_line_end_cut", "abcdef", 4, "ab", "cdef"},
                                          PromptCase{"ends_with_line_end", "i= 1\n", 255, "i= 1\n", ""},
                                          PromptCase{"nothing", "", 255, "", ""}),
-                         CaseName{});
+                         testing::PrintToStringParamName());
 
 TEST(TerminalInput, TellsTheErrorOfAReadAndEndsTheInput)
 {
