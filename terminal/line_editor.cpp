@@ -7,11 +7,17 @@
 #include "descriptors.hpp"
 
 #include <histedit.h>
+#include <langinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <span>
+#include <type_traits>
 
 namespace rovnice {
 namespace {
@@ -19,10 +25,11 @@ namespace {
 constexpr unsigned char ESCAPE = 0x1b;
 constexpr unsigned char DELETE = 0x7f;
 
-// Each typed byte is one character to the editor, whatever the locale, and
-// the editor gives back the same bytes. ASCII stands for itself; a byte
-// outside it stands as a character beyond the editor's key map, which it
-// inserts as it is (a byte from 0x80 up would otherwise be Alt with a key).
+// ASCII stands for itself to the editor, and so does a UTF-8 character
+// where the locale is UTF-8. Every other byte from 0x80 up stands as a
+// character beyond the editor's key map, which it inserts as it is (such a
+// byte would otherwise be Alt with a key), and which no UTF-8 sequence gives:
+// U+DC80 to U+DCFF are surrogates. The editor gives back the same bytes.
 constexpr wchar_t OUTSIDE_ASCII = 0xdc00;
 
 wchar_t widened(char byte)
@@ -31,13 +38,97 @@ wchar_t widened(char byte)
     return value < 0x80 ? static_cast<wchar_t>(value) : static_cast<wchar_t>(OUTSIDE_ASCII + value);
 }
 
-// Every character the editor gives back came from widened(), so its low byte
-// is the typed byte: OUTSIDE_ASCII has none of its own.
-static_assert(OUTSIDE_ASCII % 0x100 == 0);
-char narrowed(wchar_t character)
+bool stands_for_a_byte(wchar_t character)
 {
-    return static_cast<char>(static_cast<unsigned char>(character % 0x100));
+    return character >= OUTSIDE_ASCII + 0x80 && character <= OUTSIDE_ASCII + 0xff;
 }
+
+// Puts the bytes a character stands for at the start of `free`: their count,
+// 0 where they do not fit.
+std::size_t narrowed(wchar_t character, std::span<char> free)
+{
+    const auto code = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<wchar_t>>(character));
+    std::array<std::uint32_t, 4> bytes{};
+    std::size_t count = 1;
+    if (code < 0x80) {
+        bytes[0] = code;
+    } else if (stands_for_a_byte(character)) {
+        bytes[0] = code - static_cast<std::uint32_t>(OUTSIDE_ASCII);
+    } else if (code < 0x800) {
+        bytes = {0xc0 | (code >> 6), 0x80 | (code & 0x3f)};
+        count = 2;
+    } else if (code < 0x10000) {
+        bytes = {0xe0 | (code >> 12), 0x80 | ((code >> 6) & 0x3f), 0x80 | (code & 0x3f)};
+        count = 3;
+    } else {
+        bytes = {0xf0 | (code >> 18), 0x80 | ((code >> 12) & 0x3f), 0x80 | ((code >> 6) & 0x3f), 0x80 | (code & 0x3f)};
+        count = 4;
+    }
+    if (count > free.size()) {
+        return 0;
+    }
+    std::transform(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count), free.begin(),
+                   [](std::uint32_t byte) { return static_cast<char>(static_cast<unsigned char>(byte)); });
+    return count;
+}
+
+// The bytes a UTF-8 character of this lead byte has after it, and the range
+// of the first of them (which rules out overlong forms, surrogates and
+// numbers beyond U+10FFFF); none for a byte that leads no character.
+struct Utf8Lead {
+    std::size_t following = 0;
+    unsigned int low = 0x80;
+    unsigned int high = 0xbf;
+};
+
+Utf8Lead utf8_lead(unsigned char byte)
+{
+    if (byte >= 0xc2 && byte <= 0xdf) {
+        return {.following = 1};
+    }
+    if (byte >= 0xe0 && byte <= 0xef) {
+        return {.following = 2, .low = byte == 0xe0 ? 0xa0U : 0x80U, .high = byte == 0xed ? 0x9fU : 0xbfU};
+    }
+    if (byte >= 0xf0 && byte <= 0xf4) {
+        return {.following = 3, .low = byte == 0xf0 ? 0x90U : 0x80U, .high = byte == 0xf4 ? 0x8fU : 0xbfU};
+    }
+    return {};
+}
+
+// The environment's LC_CTYPE where its characters are UTF-8, made the
+// thread's own while it lives; nothing where they are not.
+class Utf8Locale {
+  public:
+    Utf8Locale() : locale_(newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr)))
+    {
+        if (locale_ == nullptr) {
+            return;
+        }
+        if (std::strcmp(nl_langinfo_l(CODESET, locale_), "UTF-8") != 0) {
+            freelocale(locale_);
+            locale_ = nullptr;
+            return;
+        }
+        previous_ = uselocale(locale_);
+    }
+    ~Utf8Locale()
+    {
+        if (locale_ != nullptr) {
+            uselocale(previous_);
+            freelocale(locale_);
+        }
+    }
+    Utf8Locale(const Utf8Locale&) = delete;
+    Utf8Locale& operator=(const Utf8Locale&) = delete;
+    Utf8Locale(Utf8Locale&&) = delete;
+    Utf8Locale& operator=(Utf8Locale&&) = delete;
+
+    [[nodiscard]] bool in_use() const { return locale_ != nullptr; }
+
+  private:
+    locale_t locale_;
+    locale_t previous_ = nullptr;
+};
 
 std::size_t length_of(const LineInfoW& line)
 {
@@ -46,6 +137,14 @@ std::size_t length_of(const LineInfoW& line)
 
 } // namespace
 
+editline* LineEditor::started_editor()
+{
+    // libedit takes UTF-8 where the locale has it when it starts, and draws
+    // characters by the locale whenever it edits.
+    const Utf8Locale locale;
+    return el_init("rovnice", stdin, stdout, stderr);
+}
+
 bool LineEditor::available()
 {
     return isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
@@ -53,7 +152,7 @@ bool LineEditor::available()
 
 // libedit's interface is variadic.
 // NOLINTBEGIN(cppcoreguidelines-pro-type-vararg)
-LineEditor::LineEditor() : editor_(el_init("rovnice", stdin, stdout, stderr)), history_(history_winit())
+LineEditor::LineEditor() : utf8_(Utf8Locale().in_use()), editor_(started_editor()), history_(history_winit())
 {
     if (editor_ == nullptr || history_ == nullptr) {
         return;
@@ -96,6 +195,7 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
     key_state_ = KeyState::Plain;
 
     int count = 0;
+    const Utf8Locale locale;
     const wchar_t* typed = el_wgets(editor_, &count);
     // A signal ended the editing (Ctrl-Z, then fg, or a resize): it starts
     // again with the line as it was, which draws the prompt and the line
@@ -114,8 +214,11 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
         }
         return count < 0 && !input_ended_ ? -1 : 0;
     }
-    const std::span<const wchar_t> accepted(typed, std::min(static_cast<std::size_t>(count), line.size()));
-    std::transform(accepted.begin(), accepted.end(), line.begin(), narrowed);
+    const std::span<const wchar_t> accepted(typed, static_cast<std::size_t>(count));
+    std::size_t written = 0;
+    for (const wchar_t character : accepted) {
+        written += narrowed(character, line.subspan(written));
+    }
 
     // The line without its LF, for Up and Down.
     const std::span<const wchar_t> kept = accepted.first(accepted.size() - (accepted.back() == L'\n' ? 1 : 0));
@@ -125,7 +228,7 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
         HistEventW event{};
         history_w(history_, &event, H_ENTER, remembered.data());
     }
-    return static_cast<long>(accepted.size());
+    return static_cast<long>(written);
 }
 // NOLINTEND(cppcoreguidelines-pro-type-vararg)
 
@@ -171,10 +274,16 @@ int LineEditor::read_character(editline* editor, wchar_t* character)
             if (next >= '0' && next <= '9') {
                 continue;
             }
-            self.read_ahead_ = next;
+            self.read_ahead(std::span(&next, 1));
+        }
+        wchar_t typed = widened(static_cast<char>(byte));
+        if (self.utf8_ && byte >= 0x80) {
+            if (const int status = self.utf8_character(byte, typed); status != 1) {
+                return status;
+            }
         }
         if (!self.dropped(byte)) {
-            *character = widened(static_cast<char>(byte));
+            *character = typed;
             return 1;
         }
     }
@@ -182,9 +291,10 @@ int LineEditor::read_character(editline* editor, wchar_t* character)
 
 int LineEditor::next_byte(unsigned char& byte)
 {
-    if (read_ahead_) {
-        byte = *read_ahead_;
-        read_ahead_.reset();
+    if (ahead_count_ > 0) {
+        byte = ahead_[0];
+        std::copy(ahead_.begin() + 1, ahead_.end(), ahead_.begin());
+        --ahead_count_;
         return 1;
     }
     char typed = 0;
@@ -201,6 +311,38 @@ int LineEditor::next_byte(unsigned char& byte)
         return count < 0 ? -1 : 0;
     }
     byte = static_cast<unsigned char>(typed);
+    return 1;
+}
+
+void LineEditor::read_ahead(std::span<const unsigned char> bytes)
+{
+    // Bytes read ahead go before those still to be given.
+    std::copy_backward(ahead_.begin(), ahead_.begin() + static_cast<std::ptrdiff_t>(ahead_count_),
+                       ahead_.begin() + static_cast<std::ptrdiff_t>(ahead_count_ + bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), ahead_.begin());
+    ahead_count_ += bytes.size();
+}
+
+int LineEditor::utf8_character(unsigned char lead, wchar_t& character)
+{
+    const Utf8Lead expected = utf8_lead(lead);
+    std::array<unsigned char, 3> following{};
+    auto code = static_cast<std::uint32_t>(lead & (0x3f >> expected.following));
+    for (std::size_t index = 0; index < expected.following; ++index) {
+        if (const int status = next_byte(following[index]); status != 1) {
+            return status;
+        }
+        const unsigned int low = index == 0 ? expected.low : 0x80;
+        const unsigned int high = index == 0 ? expected.high : 0xbf;
+        if (following[index] < low || following[index] > high) {
+            read_ahead(std::span(following).first(index + 1));
+            return 1;
+        }
+        code = (code << 6) | (following[index] & 0x3fU);
+    }
+    if (expected.following > 0) {
+        character = static_cast<wchar_t>(code);
+    }
     return 1;
 }
 

@@ -1,11 +1,12 @@
 // Line editing at a terminal, by libedit: where standard input and output are
 // both terminals, each line is read with the keys of an interactive shell,
-// the dialogue's prompt drawn as the editor's own.
+// the dialogue's prompt drawn as the editor's own. Where the environment's
+// LC_CTYPE is UTF-8, the editor takes UTF-8 characters whole (for itself
+// alone: nothing else of the program changes locale).
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -50,23 +51,33 @@ class LineEditor {
     // full line, the bytes of an escape sequence (an arrow key) never.
     enum class KeyState { Plain, Escape, Sequence };
 
+    [[nodiscard]] static editline* started_editor();
     static unsigned char end_or_delete(editline* editor, int key);
     static wchar_t* prompt_of(editline* editor);
     static int read_character(editline* editor, wchar_t* character);
-    // The next byte typed, or the one read ahead after ESC: 1, or what
+    // The next byte typed, or the first of those read ahead: 1, or what
     // read_character returns for the end of input (0) or an error (-1).
     [[nodiscard]] int next_byte(unsigned char& byte);
+    void read_ahead(std::span<const unsigned char> bytes);
+    // The character that a UTF-8 sequence starting with `lead` stands for,
+    // its other bytes read; where they do not make one, the lead byte alone,
+    // the others read ahead again. 1, or as next_byte.
+    [[nodiscard]] int utf8_character(unsigned char lead, wchar_t& character);
     [[nodiscard]] bool dropped(unsigned char byte);
     void keep_within_limit();
     void keep_interrupted_line();
 
+    bool utf8_ = false; // the environment's LC_CTYPE is UTF-8
     editline* editor_ = nullptr;
     historyW* history_ = nullptr;
     std::array<wchar_t, PROMPT_LIMIT + 1> prompt_{};
     KeyState key_state_ = KeyState::Plain;
-    std::optional<unsigned char> read_ahead_; // the byte after an ESC, not yet given
-    int read_error_ = 0;                      // the error number of the last read that failed, or 0
-    bool input_ended_ = false;                // the last read gave 0 bytes: the end of input, or a hang-up
+    // Bytes read but not yet given: the one after an ESC, or those that did
+    // not make a UTF-8 character.
+    std::array<unsigned char, 4> ahead_{};
+    std::size_t ahead_count_ = 0;
+    int read_error_ = 0;       // the error number of the last read that failed, or 0
+    bool input_ended_ = false; // the last read gave 0 bytes: the end of input, or a hang-up
     // The keys that give back the line being edited, and its cursor, when a
     // signal interrupted the editing.
     std::array<wchar_t, 2 * LINE_LIMIT + 1> interrupted_line_{};

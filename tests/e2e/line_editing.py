@@ -154,17 +154,51 @@ def history_of_distinct_lines(program):
 
 def bytes_outside_ascii(program, line_editing=True):
     """A typed byte outside ASCII reaches the dialogue as it is, as without
-    line editing: 1čπ reads 1, and the next prompt fails on the rest. Line
-    editing shows each such byte as an escape, from \\U+DC80 to \\U+DCFF;
-    the terminal's own echo shows the characters."""
-    with tmux_terminal.window(command_line(program)) as terminal:
+    line editing: 1čπ reads 1, and the next prompt fails on the rest. In the
+    C locale line editing shows each such byte as an escape, from \\U+DC80 to
+    \\U+DCFF; in a UTF-8 one, and without line editing in both, the screen
+    shows the characters."""
+    problems = []
+    for locale in ("C", "C.UTF-8"):
+        escaped = line_editing and locale == "C"
+        with tmux_terminal.window(command_line(program), locale) as terminal:
+            terminal.wait_for_end("a= ")
+            terminal.type("1\u010d\u03c0")  # C4 8D CF 80
+            terminal.wait_for(lambda shown: shown.startswith(HEADING.decode() + "a= 1") and shown.count("\n") == 2,
+                              "the echo of 1 and two characters outside ASCII")
+            terminal.wait_for_end("a= 1\\U+DCC4\\U+DC8D\\U+DCCF\\U+DC80" if escaped else "a= 1\u010d\u03c0")
+            terminal.keys("Enter")
+            terminal.wait_for_end("b= " + RETRY.decode().rstrip() + "\nb=")
+            terminal.keys("C-d")
+            status = terminal.status()
+        if status != 0:
+            problems.append(f"{locale}: status {status}")
+    return problems
+
+
+def czech_letters_edited(program):
+    """In a UTF-8 locale the line editor takes a letter whole: Backspace rubs
+    out π at once, Left moves over č, and the dialogue gets the bytes as typed
+    (12č reads 12, and the next prompt fails on č). A byte that is not UTF-8
+    (a pasted FF) stays an escape, as in the C locale."""
+    with tmux_terminal.window(command_line(program), "C.UTF-8") as terminal:
         terminal.wait_for_end("a= ")
-        terminal.type("1\u010d\u03c0")  # C4 8D CF 80
-        terminal.wait_for(lambda shown: shown.startswith(HEADING.decode() + "a= 1") and shown.count("\n") == 2,
-                          "the echo of 1 and two characters outside ASCII")
-        terminal.wait_for_end("a= 1\\U+DCC4\\U+DC8D\\U+DCCF\\U+DC80" if line_editing else "a= 1\u010d\u03c0")
+        terminal.type("1\u010d\u03c0")
+        terminal.wait_for_end("a= 1\u010d\u03c0")
+        terminal.keys("BSpace")
+        terminal.wait_for_end("a= 1\u010d")
+        terminal.keys("Left")
+        terminal.wait_for_cursor(len("a= 1"))
+        terminal.type("2")
+        terminal.wait_for_end("a= 12\u010d")
         terminal.keys("Enter")
         terminal.wait_for_end("b= " + RETRY.decode().rstrip() + "\nb=")
+        terminal.paste(b"3\xff")
+        terminal.wait_for_end("b=3\\U+DCFF")
+        terminal.keys("BSpace")
+        terminal.wait_for_end("b=3")
+        terminal.keys("Enter")
+        terminal.wait_for_end("c= ")
         terminal.keys("C-d")
         status = terminal.status()
     return [] if status == 0 else [f"status {status}"]
@@ -440,8 +474,8 @@ def input_not_a_terminal(program):
 
 CASES = [plain_session, bytes_outside_ascii, end_of_input_at_every_prompt, interrupted, read_error, hang_up,
          output_not_a_terminal, input_not_a_terminal]
-LINE_EDITOR_CASES = [edited_lines, history_of_distinct_lines, stopped_and_continued, long_pasted_line,
-                     keys_at_a_full_line, repeat_counts_dropped, quoted_characters_past_the_limit]
+LINE_EDITOR_CASES = [czech_letters_edited, edited_lines, history_of_distinct_lines, stopped_and_continued,
+                     long_pasted_line, keys_at_a_full_line, repeat_counts_dropped, quoted_characters_past_the_limit]
 
 
 def main():

@@ -126,7 +126,7 @@ def shell_window():
     with tempfile.TemporaryDirectory() as folder:
         shown = Window(folder)
         shown.tmux("new-session", "-d", "-s", "main", "-x", str(WIDTH), "-y", str(HEIGHT),
-                   "env", "TERM=screen", "PS1=$ ", "ENV=", "sh", "-i")
+                   "env", "TERM=screen", "LC_ALL=C", "PS1=$ ", "ENV=", "sh", "-i")
         reaped_with_this_process(shown)
         try:
             yield shown
@@ -136,9 +136,10 @@ def shell_window():
 
 
 @contextlib.contextmanager
-def window(command_line):
+def window(command_line, locale="C"):
     """A tmux window that runs the shell line COMMAND_LINE (whose standard
-    input and output are the terminal unless it redirects them)."""
+    input and output are the terminal unless it redirects them), with LC_ALL
+    set to LOCALE."""
     with tempfile.TemporaryDirectory() as folder:
         shown = Window(folder)
         # The shell outlives a Ctrl-C, which the terminal sends to its whole
@@ -148,7 +149,7 @@ def window(command_line):
                   f"stty -g >{shlex.quote(shown.path('mode.after'))}; "
                   f": >{shlex.quote(shown.path('done'))}; exec sleep 600")
         shown.tmux("new-session", "-d", "-s", "main", "-x", str(WIDTH), "-y", str(HEIGHT),
-                   "env", "TERM=screen", "sh", "-c", script)
+                   "env", "TERM=screen", f"LC_ALL={locale}", "sh", "-c", script)
         reaped_with_this_process(shown)
         try:
             yield shown
