@@ -8,14 +8,18 @@
 
 #include <histedit.h>
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
+#include <numeric>
 #include <span>
 #include <type_traits>
 
@@ -130,6 +134,29 @@ class Utf8Locale {
     locale_t previous_ = nullptr;
 };
 
+// The terminal's width in columns, 0 where it cannot tell.
+std::size_t terminal_width()
+{
+    winsize size{};
+    return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0; // NOLINT(cppcoreguidelines-pro-type-vararg)
+}
+
+// The columns libedit draws a character in: \U+DCC4 for a byte it stands
+// for, ^A for a control character, and as the locale says for the others.
+std::size_t drawn_width(wchar_t character)
+{
+    constexpr std::size_t ESCAPED_BYTE = 7;
+    constexpr std::size_t CONTROL = 2;
+    if (stands_for_a_byte(character)) {
+        return ESCAPED_BYTE;
+    }
+    if (character < 0x20 || character == 0x7f) {
+        return CONTROL;
+    }
+    const int width = wcwidth(character);
+    return width < 0 ? 1 : static_cast<std::size_t>(width);
+}
+
 std::size_t length_of(const LineInfoW& line)
 {
     return static_cast<std::size_t>(line.lastchar - line.buffer);
@@ -189,6 +216,7 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
         errno = ENOMEM; // libedit could not start
         return -1;
     }
+    width_ = terminal_width();
     const std::string_view drawn = prompt.substr(0, PROMPT_LIMIT);
     std::transform(drawn.begin(), drawn.end(), prompt_.begin(), widened);
     prompt_[drawn.size()] = L'\0';
@@ -304,6 +332,10 @@ int LineEditor::next_byte(unsigned char& byte)
     input_ended_ = count == 0;
     if (count < 0 && errno == EINTR) {
         keep_interrupted_line();
+        if (const std::size_t width = terminal_width(); width != width_ && width > 0) {
+            clear_drawn_line(width);
+            width_ = width;
+        }
         errno = EINTR;
         return -1;
     }
@@ -360,6 +392,34 @@ void LineEditor::keep_within_limit()
     el_cursor(editor_, static_cast<int>(length - cursor));
     el_deletestr(editor_, static_cast<int>(length - LINE_LIMIT));
     el_cursor(editor_, -static_cast<int>(LINE_LIMIT - std::min(cursor, LINE_LIMIT)));
+}
+
+void LineEditor::clear_drawn_line(std::size_t width)
+{
+    // The terminal has wrapped what it shows anew at its new width, the
+    // cursor kept on its character: back to the start of the prompt, and
+    // everything after it cleared, so that the editing, started again, draws
+    // the prompt and the line once.
+    const LineInfoW& line = *el_wline(editor_);
+    const std::span<const wchar_t> before_cursor(line.buffer, line.cursor);
+    const std::size_t columns =
+        std::accumulate(before_cursor.begin(), before_cursor.end(), std::wcslen(prompt_.data()),
+                        [](std::size_t sum, wchar_t character) { return sum + drawn_width(character); });
+    // Carriage return, up as many rows as the cursor is below the prompt's
+    // start (none without a row to go up), and clear to the end of the screen.
+    std::array<char, 32> moves{'\r', '\x1b', '['};
+    std::span<char> free = std::span(moves).subspan(3);
+    const std::size_t rows = columns / width;
+    std::size_t length = 1;
+    if (rows > 0) {
+        const std::size_t digits =
+            static_cast<std::size_t>(std::to_chars(free.data(), free.data() + free.size(), rows).ptr - free.data());
+        free[digits] = 'A';
+        length = 3 + digits + 1;
+    }
+    const std::string_view clear = "\x1b[J";
+    std::copy(clear.begin(), clear.end(), moves.begin() + static_cast<std::ptrdiff_t>(length));
+    static_cast<void>(write_output(moves.data(), length + clear.size()));
 }
 
 void LineEditor::keep_interrupted_line()

@@ -66,6 +66,7 @@ class LineEditor {
     [[nodiscard]] bool dropped(unsigned char byte);
     void keep_within_limit();
     void keep_interrupted_line();
+    void clear_drawn_line(std::size_t width);
 
     bool utf8_ = false; // the environment's LC_CTYPE is UTF-8
     editline* editor_ = nullptr;
@@ -82,6 +83,7 @@ class LineEditor {
     // signal interrupted the editing.
     std::array<wchar_t, 2 * LINE_LIMIT + 1> interrupted_line_{};
     bool interrupted_ = false;
+    std::size_t width_ = 0; // the terminal's width when the line was last drawn
 };
 
 } // namespace rovnice

@@ -92,6 +92,40 @@ def plain_session(program, write_screen=None):
     return problems
 
 
+def resized_in_mid_line(program):
+    """A resize while a long line is edited draws the prompt and the line
+    once at the new width, with no stale copy of them, in the C locale and in
+    a UTF-8 one; the line goes on being edited where it was."""
+    problems = []
+    typed = "1" * 119 + "\u010d"
+    for locale in ("C", "C.UTF-8"):
+        shown_line = "a= " + typed.replace("\u010d", "\\U+DCC4\\U+DC8D" if locale == "C" else "\u010d")
+        with tmux_terminal.window(command_line(program), locale) as terminal:
+            terminal.wait_for_end("a= ")
+            terminal.type(typed)
+            terminal.wait_for_end(shown_line)
+            terminal.keys("BSpace")
+            terminal.wait_for_end(shown_line.replace("\\U+DC8D", "") if locale == "C" else shown_line[:-1])
+            for width in (60, 90):
+                terminal.resize(width)
+                terminal.wait_for(lambda shown: shown.count("a= ") == 1 and shown.endswith("a= " + "1" * 119)
+                                  if locale == "C.UTF-8" else shown.count("a= ") == 1,
+                                  f"the line drawn once at {width} columns")
+            terminal.resize(tmux_terminal.WIDTH)
+            terminal.keys("Home")
+            terminal.wait_for_cursor(len("a= "))
+            terminal.keys("C-u")
+            terminal.type("7")
+            terminal.wait_for(lambda shown: shown.count("a= ") == 1 and shown.endswith("a= 7"), "the line edited again")
+            terminal.keys("Enter")
+            terminal.wait_for_end("b= ")
+            terminal.keys("C-d")
+            status = terminal.status()
+        if status != 0:
+            problems.append(f"{locale}: status {status}")
+    return problems
+
+
 def edited_lines(program):
     """Left, Ctrl-A and Up edit the line; what is accepted is what is read."""
     with tmux_terminal.window(command_line(program)) as terminal:
@@ -474,8 +508,9 @@ def input_not_a_terminal(program):
 
 CASES = [plain_session, bytes_outside_ascii, end_of_input_at_every_prompt, interrupted, read_error, hang_up,
          output_not_a_terminal, input_not_a_terminal]
-LINE_EDITOR_CASES = [czech_letters_edited, edited_lines, history_of_distinct_lines, stopped_and_continued,
-                     long_pasted_line, keys_at_a_full_line, repeat_counts_dropped, quoted_characters_past_the_limit]
+LINE_EDITOR_CASES = [czech_letters_edited, resized_in_mid_line, edited_lines, history_of_distinct_lines,
+                     stopped_and_continued, long_pasted_line, keys_at_a_full_line, repeat_counts_dropped,
+                     quoted_characters_past_the_limit]
 
 
 def main():

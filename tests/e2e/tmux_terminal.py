@@ -53,6 +53,10 @@ class Window:
         self.tmux("load-buffer", "-b", "pasted", buffer)
         self.tmux("paste-buffer", "-d", "-b", "pasted", "-t", "main")
 
+    def resize(self, width):
+        """Makes the window WIDTH columns wide, as a person resizing a terminal does."""
+        self.tmux("resize-window", "-t", "main", "-x", str(width))
+
     def screen(self):
         """The window's lines as the person sees them, trailing blanks and empty lines left out."""
         lines = self.tmux("capture-pane", "-p", "-J", "-t", "main").decode("utf-8", "replace").split("\n")
