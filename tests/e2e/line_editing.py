@@ -126,6 +126,48 @@ def resized_in_mid_line(program):
     return problems
 
 
+def end_of_line_keys(program):
+    """Ctrl-D at the end of a line deletes nothing, in mid-line it deletes at
+    the cursor and the screen shows it at once; each line starts with no key
+    half read (ESC [ and Enter before it), so Alt-3 then 7 gives 7; Up goes
+    back past three lines to the first."""
+    with tmux_terminal.window(command_line(program)) as terminal:
+        terminal.wait_for_end("a= ")
+        terminal.type("12")
+        terminal.keys("C-d")
+        terminal.keys("Home")
+        terminal.wait_for_cursor(len("a= "))
+        terminal.keys("Right")
+        terminal.wait_for_cursor(len("a= 1"))
+        terminal.type("3")
+        terminal.keys("Left")
+        terminal.wait_for_cursor(len("a= 1"))
+        terminal.keys("C-d")
+        terminal.wait_for_end("a= 12")
+        terminal.keys("Enter")
+        terminal.wait_for_end("b= ")
+        terminal.type("1")
+        terminal.paste(b"\x1b[\r")
+        terminal.keys("Enter")
+        terminal.wait_for_end("c= ")
+        terminal.keys("M-3")
+        terminal.type("7")
+        terminal.wait_for_end("c= 7")
+        terminal.keys("Enter")
+        terminal.wait_for_end("Rovnice c.2:\na= ")
+        for _ in range(4):
+            terminal.keys("Up")
+        terminal.wait_for_end("Rovnice c.2:\na= 12")
+        terminal.keys("C-d")
+        shown = terminal.screen()
+        terminal.keys("C-u", "C-d")
+        status = terminal.status()
+    problems = [] if status == 0 else [f"status {status}"]
+    if "b= 1" not in shown.split("\n"):
+        problems.append(f"no line 'b= 1' on the screen:\n{shown}")
+    return problems
+
+
 def edited_lines(program):
     """Left, Ctrl-A and Up edit the line; what is accepted is what is read."""
     with tmux_terminal.window(command_line(program)) as terminal:
@@ -193,21 +235,28 @@ def bytes_outside_ascii(program, line_editing=True):
     \\U+DCFF; in a UTF-8 one, and without line editing in both, the screen
     shows the characters."""
     problems = []
-    for locale in ("C", "C.UTF-8"):
+    # 1尵 (E5 B0 B5) would read 1e05 if a byte lost its high bit.
+    for locale, typed in (("C", "1\u010d\u03c0"), ("C", "1\u5c35"), ("C.UTF-8", "1\u010d\u03c0")):
         escaped = line_editing and locale == "C"
         with tmux_terminal.window(command_line(program), locale) as terminal:
             terminal.wait_for_end("a= ")
-            terminal.type("1\u010d\u03c0")  # C4 8D CF 80
+            terminal.type(typed)
             terminal.wait_for(lambda shown: shown.startswith(HEADING.decode() + "a= 1") and shown.count("\n") == 2,
-                              "the echo of 1 and two characters outside ASCII")
-            terminal.wait_for_end("a= 1\\U+DCC4\\U+DC8D\\U+DCCF\\U+DC80" if escaped else "a= 1\u010d\u03c0")
+                              "the echo of 1 and characters outside ASCII")
+            terminal.wait_for_end("a= " + (escapes(typed) if escaped else typed))
             terminal.keys("Enter")
             terminal.wait_for_end("b= " + RETRY.decode().rstrip() + "\nb=")
             terminal.keys("C-d")
             status = terminal.status()
         if status != 0:
-            problems.append(f"{locale}: status {status}")
+            problems.append(f"{locale}, {typed}: status {status}")
     return problems
+
+
+def escapes(text):
+    """TEXT as the line editor shows it in the C locale: each byte outside ASCII as \\U+DC80 to \\U+DCFF."""
+    return "".join(character if character.isascii() else "".join(f"\\U+DC{byte:02X}" for byte in character.encode())
+                   for character in text)
 
 
 def czech_letters_edited(program):
@@ -284,23 +333,31 @@ def interrupted(program):
     return problems
 
 
+# Errors injected into the first read, and how the program tells them: EPERM
+# is below EINTR, EIO above it.
+READ_ERRORS = {"EIO": "Input/output error", "EPERM": "Operation not permitted"}
+
+
 def read_error(program):
-    """A read of the terminal that fails ends the run with status 1 and the
-    error on standard error, the terminal in its own mode again."""
+    """A read of the terminal that fails ends the run with status 1 and its
+    own error on standard error, the terminal in its own mode again."""
     if not shutil.which("strace"):
         return None  # skipped: strace injects the error
-    # LeakSanitizer cannot run under strace's ptrace; the other cases check leaks.
-    traced = ("ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -P \"$(tty)\" -e trace=read "
-              "-e inject=read:error=EIO:when=1 " + command_line(program))
-    with tmux_terminal.window(traced) as terminal:
-        status = terminal.status()
-        shown = terminal.screen()
-        before_mode, after_mode = terminal.modes()
-    problems = [] if status == 1 else [f"status {status}, expected 1"]
-    if not shown.endswith("a=\nrovnice: standardni vstup nelze cist: Input/output error"):
-        problems.append(f"the screen shows:\n{shown}")
-    if before_mode != after_mode:
-        problems.append(f"the terminal's mode was {before_mode.strip()}, is {after_mode.strip()}")
+    problems = []
+    for error, told in READ_ERRORS.items():
+        # LeakSanitizer cannot run under strace's ptrace; the other cases check leaks.
+        traced = ("ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -P \"$(tty)\" -e trace=read "
+                  f"-e inject=read:error={error}:when=1 " + command_line(program))
+        with tmux_terminal.window(traced) as terminal:
+            status = terminal.status()
+            shown = terminal.screen()
+            before_mode, after_mode = terminal.modes()
+        if status != 1:
+            problems.append(f"{error}: status {status}, expected 1")
+        if not shown.endswith(f"a=\nrovnice: standardni vstup nelze cist: {told}"):
+            problems.append(f"{error}: the screen shows:\n{shown}")
+        if before_mode != after_mode:
+            problems.append(f"{error}: the terminal's mode was {before_mode.strip()}, is {after_mode.strip()}")
     return problems
 
 
@@ -431,6 +488,46 @@ def keys_at_a_full_line(program):
     return problems
 
 
+FULL_LINE = "23" + "1" * (LINE_LIMIT - 2)
+# What comes before a 9 at a full line (tmux key names, or bytes pasted as
+# they stand), and the line then read: a key's bytes are never dropped, its
+# printable ones included, so the 9 after it is; Backspace makes room for it.
+KEYS_BEFORE_A_DIGIT = {
+    "Ctrl-A": (["Home", "C-a"], FULL_LINE),
+    "Alt-Shift-A": (["Home", "M-A"], FULL_LINE),
+    "ESC [ @": (["Home", b"\x1b[@"], FULL_LINE),
+    "Right as ESC O C": (["Home", b"\x1bOC"], FULL_LINE),
+    "Backspace": (["BSpace"], FULL_LINE[:-1] + "9"),
+    # Ctrl-V Ctrl-A inserts one beyond the limit, which goes before the next
+    # key with the cursor left after it: Ctrl-D deletes the 2, the 9 comes in.
+    "a quoted Ctrl-A, Ctrl-D": (["Home", "C-v", "C-a", "C-d"], "^A93" + "1" * (LINE_LIMIT - 3)),
+}
+
+
+def keys_then_a_digit_at_a_full_line(program):
+    """See KEYS_BEFORE_A_DIGIT."""
+    problems = []
+    for name, (keys, expected) in KEYS_BEFORE_A_DIGIT.items():
+        with tmux_terminal.window(command_line(program)) as terminal:
+            terminal.wait_for_end("a= ")
+            terminal.paste(FULL_LINE.encode())
+            terminal.wait_for(lambda shown: len(shown.split("a= ", 1)[-1].replace("\n", "")) == LINE_LIMIT,
+                              "the pasted line")
+            for key in keys:
+                terminal.paste(key) if isinstance(key, bytes) else terminal.keys(key)
+            terminal.type("9")
+            terminal.keys("Enter")
+            terminal.wait_for(lambda shown: "\nb=" in shown or "\na=" in shown.split("a= ", 1)[-1], "the line read")
+            shown = terminal.screen()
+            terminal.keys("C-d")
+            terminal.status()
+        line = re.split("\n(?:b=|Nespravny)", shown.split("a= ", 1)[-1], maxsplit=1)[0].replace("\n", "")
+        if line != expected:
+            problems.append(f"{name}: the line read was {line[:20]!r}...{line[-5:]!r} ({len(line)} characters), "
+                            f"not {expected[:20]!r}...{expected[-5:]!r} ({len(expected)})")
+    return problems
+
+
 def repeat_counts_dropped(program):
     """Alt with a digit, which starts a repeat count that the digits after it
     extend, up to a million repeats of the next key, is dropped whole: Alt-5,
@@ -508,9 +605,9 @@ def input_not_a_terminal(program):
 
 CASES = [plain_session, bytes_outside_ascii, end_of_input_at_every_prompt, interrupted, read_error, hang_up,
          output_not_a_terminal, input_not_a_terminal]
-LINE_EDITOR_CASES = [czech_letters_edited, resized_in_mid_line, edited_lines, history_of_distinct_lines,
-                     stopped_and_continued, long_pasted_line, keys_at_a_full_line, repeat_counts_dropped,
-                     quoted_characters_past_the_limit]
+LINE_EDITOR_CASES = [czech_letters_edited, resized_in_mid_line, keys_then_a_digit_at_a_full_line,
+                     end_of_line_keys, edited_lines, history_of_distinct_lines, stopped_and_continued,
+                     long_pasted_line, keys_at_a_full_line, repeat_counts_dropped, quoted_characters_past_the_limit]
 
 
 def main():
