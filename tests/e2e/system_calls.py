@@ -311,13 +311,19 @@ def failing_wait_for_input(program, folder):
 
 def non_blocking_output_read_slowly(program, folder):
     """A non-blocking output that its reader drains slowly: a write finds the
-    pipe full (EAGAIN), and the program waits for room and writes the rest."""
+    pipe full (EAGAIN), and the program waits for room on standard output
+    (not on another descriptor, where it would spin or wait in vain) and
+    writes the rest."""
     typed, expected = session(passes_for(600_000))
-    command, log = traced(program, folder, "write")
+    command, log = traced(program, folder, "write,poll")
     problems = check(*through_pipes(command, typed, output_blocking=False, output_delay=0.5), 0, expected)
     with open(log, encoding="utf-8") as report:
-        if not re.search(r"^write\(1, .*= -1 EAGAIN", report.read(), re.MULTILINE):
-            problems.append("no write of the output returned EAGAIN")
+        calls = report.read()
+    if not re.search(r"^write\(1, .*= -1 EAGAIN", calls, re.MULTILINE):
+        problems.append("no write of the output returned EAGAIN")
+    waits = re.findall(r"^poll\(\[\{fd=(\d+), events=(\w+)", calls, re.MULTILINE)
+    if not waits or any(wait != ("1", "POLLOUT") for wait in waits):
+        problems.append(f"the waits for room were not on standard output: {sorted(set(waits))}")
     return problems
 
 
