@@ -305,7 +305,29 @@ describe("the plot", () => {
     console.log(`a view change drawn in ${drawn.map((time) => time.toFixed(1)).join(", ")} ms`);
     await page.locator("#plot").hover();
     await page.mouse.wheel(0, -100);
-    assert.notEqual((await plotted(page)).description, before, "the description follows the view");
+    const zoomed = (await plotted(page)).description;
+    assert.notEqual(zoomed, before, "the description follows the view");
+    // A drag moves the view: what it shows of x and y changes.
+    const box = await page.locator("#plot").boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(box.x + box.width / 4, box.y + box.height / 3, { steps: 4 });
+    await page.mouse.up();
+    const dragged = (await plotted(page)).description;
+    assert.notEqual(dragged, zoomed, "a drag moves the view");
+    // Two fingers moving apart zoom in.
+    const touch = await page.context().newCDPSession(page);
+    const fingers = (apart) => [
+      { x: box.x + box.width / 2 - apart, y: box.y + box.height / 2, id: 1 },
+      { x: box.x + box.width / 2 + apart, y: box.y + box.height / 2, id: 2 },
+    ];
+    await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(20) });
+    await touch.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(60) });
+    await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    const pinched = (await plotted(page)).description;
+    assert.notEqual(pinched, dragged, "two fingers zoom the view");
+    await page.getByRole("button", { name: "Výchozí pohled" }).click();
+    assert.equal((await plotted(page)).description, before, "the reset gives the view that follows the equation back");
     const [download] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: "Uložit SVG" }).click()]);
     const saved = await readFile(await download.path(), "utf8");
     const parsed = await page.evaluate((text) => {
