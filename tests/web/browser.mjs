@@ -326,7 +326,7 @@ describe("the plot", () => {
     await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     const pinched = (await plotted(page)).description;
     assert.notEqual(pinched, dragged, "two fingers zoom the view");
-    await page.getByRole("button", { name: "Výchozí pohled" }).click();
+    await page.getByRole("button", { name: "Výchozí" }).click();
     assert.equal((await plotted(page)).description, before, "the reset gives the view that follows the equation back");
     const [download] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: "Uložit SVG" }).click()]);
     const saved = await readFile(await download.path(), "utf8");

@@ -108,11 +108,11 @@ export class Plot {
     const shown = this.equations[this.shown];
     const parts = [element("title", { id: "plot-title" }, `Graf rovnice č. ${shown.number}: ${writtenEquation(shown)}`),
       element("desc", { id: "plot-description" }, describe(shown, view))];
-    parts.push(...this.axes(view));
-    // The other equation first, so that the one shown is drawn over it.
+    // The legend under the graphs, which no mark or label of theirs may hide
+    // behind; the other equation first, so that the one shown is over it.
+    parts.push(...this.axes(view), this.legend());
     const others = this.equations.filter((_, index) => index !== this.shown);
     for (const equation of [...others, shown]) parts.push(this.graph(equation, view, equation === shown));
-    parts.push(this.legend());
     this.svg.replaceChildren(...parts);
     this.notes.replaceChildren(...limitsOf(shown, view).map((note) => Object.assign(document.createElement("p"), { textContent: note })));
     this.drawTime = performance.now() - started;
