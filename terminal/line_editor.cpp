@@ -330,6 +330,8 @@ int LineEditor::next_byte(unsigned char& byte)
     // What the last read gave, which read_line tells once libedit has failed.
     read_error_ = count < 0 ? errno : 0;
     input_ended_ = count == 0;
+    // Only a failed read is interrupted: one of 0 bytes leaves errno as it
+    // was, perhaps EINTR from a stop before it.
     if (count < 0 && errno == EINTR) {
         keep_interrupted_line();
         if (const std::size_t width = terminal_width(); width != width_ && width > 0) {

@@ -386,6 +386,32 @@ def hang_up(program):
     return problems
 
 
+def hang_up_after_a_stop(program):
+    """A hang-up after Ctrl-Z and fg ends the dialogue too, with status 0: the
+    interrupted read's EINTR, still in errno, does not make the read of 0
+    bytes after it an interruption, which would read again for ever."""
+    if not shutil.which("strace"):
+        return None  # skipped: strace injects the empty read
+    # Reads: 1 and Enter at a=, 5 at b=, the one that Ctrl-Z interrupts; the next is the hang-up.
+    traced = ("ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -P \"$(tty)\" -e trace=read "
+              f"-e inject=read:retval=0:when=5 {shlex.quote(program)}; printf 'E%sD\\n' $?")
+    with tmux_terminal.shell_window() as terminal:
+        terminal.wait_for_end("$ ")
+        terminal.type("sh -c " + shlex.quote(traced))
+        terminal.keys("Enter")
+        terminal.wait_for_end("a= ")
+        typed_plainly(terminal, ["1"])
+        terminal.type("5")
+        terminal.wait_for_end("b= 5")
+        terminal.keys("C-z")
+        terminal.wait_for_end("$ ")
+        terminal.type("fg")
+        terminal.keys("Enter")
+        shown = terminal.wait_for(lambda screen: re.search(r"^E\d+D$", screen, re.MULTILINE), "the program's end")
+    status = re.search(r"^E(\d+)D$", shown, re.MULTILINE).group(1)
+    return [] if status == "0" else [f"status {status}, expected 0"]
+
+
 def stopped_and_continued(program):
     """Ctrl-Z stops the program at a shell with job control; after fg the
     prompt and the line are drawn again, the cursor where it was, each time,
@@ -607,7 +633,8 @@ CASES = [plain_session, bytes_outside_ascii, end_of_input_at_every_prompt, inter
          output_not_a_terminal, input_not_a_terminal]
 LINE_EDITOR_CASES = [czech_letters_edited, resized_in_mid_line, keys_then_a_digit_at_a_full_line,
                      end_of_line_keys, edited_lines, history_of_distinct_lines, stopped_and_continued,
-                     long_pasted_line, keys_at_a_full_line, repeat_counts_dropped, quoted_characters_past_the_limit]
+                     hang_up_after_a_stop, long_pasted_line, keys_at_a_full_line, repeat_counts_dropped,
+                     quoted_characters_past_the_limit]
 
 
 def main():
