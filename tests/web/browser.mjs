@@ -410,6 +410,7 @@ describe("keys and buttons", () => {
     assert.equal(await page.locator("#line").inputValue(), "1");
     await page.keyboard.press("ArrowDown");
     assert.equal(await page.locator("#line").inputValue(), "-3");
+    assert.equal(await page.locator("#line").evaluate((line) => line.selectionStart), 2, "the cursor at the line's end");
     await page.keyboard.press("ArrowDown");
     assert.equal(await page.locator("#line").inputValue(), "draft");
     await page.keyboard.press("ArrowUp");

@@ -1,8 +1,7 @@
 // The page: the program's dialogue as a transcript and a text field, and
-// the plot of its equations beside it. What the
-// program writes, and what is typed as a terminal echoes it, go into the
-// transcript; the line being typed is a text field right after the pending
-// prompt, which labels it. Buttons do what a phone's keyboard cannot type: the
+// the plot of its equations beside it. What the program writes, and what is
+// typed as a terminal echoes it, go into the transcript; the line being typed
+// is a text field right after the pending prompt, which labels it. Buttons do what a phone's keyboard cannot type: the
 // end of input (Ctrl-D), an interrupt (Ctrl-C) and a new run (Znovu). The
 // current run is window.rovnice: `output` (what the program wrote), `status`
 // (null while it runs) and `restart()`.
@@ -145,11 +144,16 @@ function controlLetter(event) {
 const plain = (event) => !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
 const hasSelection = () => field.selectionStart !== field.selectionEnd || String(getSelection()) !== "";
 
+// A line brought back by Up or Down, the cursor at its end.
+function bringBack(line) {
+  setField(line, line.length);
+}
+
 // What each key does, where it does more than edit the field.
 const KEYS = {
   Enter: enter,
-  ArrowUp: () => setField(current.history.previous(field.value), Infinity),
-  ArrowDown: () => setField(current.history.next(field.value), Infinity),
+  ArrowUp: () => bringBack(current.history.previous(field.value)),
+  ArrowDown: () => bringBack(current.history.next(field.value)),
 };
 const CONTROL_KEYS = {
   d: endOfInput,
