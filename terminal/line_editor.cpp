@@ -1,10 +1,13 @@
-// Line editing by libedit: its emacs keys, the lines typed in this run for Up
-// and Down, and its signal handlers, which give the terminal its own mode back
-// before Ctrl-C or Ctrl-Z takes its usual course; after fg the editing starts
-// anew, which draws the prompt and the line again.
+// Line editing by libedit: its emacs keys, with the keys of BOUND_KEYS over
+// them; the lines typed in this run for Up and Down; and its signal handlers,
+// which give the terminal its own mode back before Ctrl-C or Ctrl-Z takes its
+// usual course. After fg or a resize the editing starts anew from the
+// prompt's first row, which draws the prompt and the line again, once.
 #include "line_editor.hpp"
 
 #include "descriptors.hpp"
+#include "line_layout.hpp"
+#include "utf8.hpp"
 
 #include <histedit.h>
 #include <langinfo.h>
@@ -13,15 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <clocale>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <cwchar>
-#include <numeric>
-#include <span>
-#include <type_traits>
 
 namespace rovnice {
 namespace {
@@ -29,109 +24,38 @@ namespace {
 constexpr unsigned char ESCAPE = 0x1b;
 constexpr unsigned char DELETE = 0x7f;
 
-// ASCII stands for itself to the editor, and so does a UTF-8 character
-// where the locale is UTF-8. Every other byte from 0x80 up stands as a
-// character beyond the editor's key map, which it inserts as it is (such a
-// byte would otherwise be Alt with a key), and which no UTF-8 sequence gives:
-// U+DC80 to U+DCFF are surrogates. The editor gives back the same bytes.
-constexpr wchar_t OUTSIDE_ASCII = 0xdc00;
-
-wchar_t widened(char byte)
+// The environment's LC_CTYPE where its characters are UTF-8; null where they
+// are not.
+locale_t utf8_locale()
 {
-    const auto value = static_cast<unsigned char>(byte);
-    return value < 0x80 ? static_cast<wchar_t>(value) : static_cast<wchar_t>(OUTSIDE_ASCII + value);
+    locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+    if (locale != nullptr && std::strcmp(nl_langinfo_l(CODESET, locale), "UTF-8") != 0) {
+        freelocale(locale);
+        return nullptr;
+    }
+    return locale;
 }
 
-bool stands_for_a_byte(wchar_t character)
-{
-    return character >= OUTSIDE_ASCII + 0x80 && character <= OUTSIDE_ASCII + 0xff;
-}
-
-// Puts the bytes a character stands for at the start of `free`: their count,
-// 0 where they do not fit.
-std::size_t narrowed(wchar_t character, std::span<char> free)
-{
-    const auto code = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<wchar_t>>(character));
-    std::array<std::uint32_t, 4> bytes{};
-    std::size_t count = 1;
-    if (code < 0x80) {
-        bytes[0] = code;
-    } else if (stands_for_a_byte(character)) {
-        bytes[0] = code - static_cast<std::uint32_t>(OUTSIDE_ASCII);
-    } else if (code < 0x800) {
-        bytes = {0xc0 | (code >> 6), 0x80 | (code & 0x3f)};
-        count = 2;
-    } else if (code < 0x10000) {
-        bytes = {0xe0 | (code >> 12), 0x80 | ((code >> 6) & 0x3f), 0x80 | (code & 0x3f)};
-        count = 3;
-    } else {
-        bytes = {0xf0 | (code >> 18), 0x80 | ((code >> 12) & 0x3f), 0x80 | ((code >> 6) & 0x3f), 0x80 | (code & 0x3f)};
-        count = 4;
-    }
-    if (count > free.size()) {
-        return 0;
-    }
-    std::transform(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count), free.begin(),
-                   [](std::uint32_t byte) { return static_cast<char>(static_cast<unsigned char>(byte)); });
-    return count;
-}
-
-// The bytes a UTF-8 character of this lead byte has after it, and the range
-// of the first of them (which rules out overlong forms, surrogates and
-// numbers beyond U+10FFFF); none for a byte that leads no character.
-struct Utf8Lead {
-    std::size_t following = 0;
-    unsigned int low = 0x80;
-    unsigned int high = 0xbf;
-};
-
-Utf8Lead utf8_lead(unsigned char byte)
-{
-    if (byte >= 0xc2 && byte <= 0xdf) {
-        return {.following = 1};
-    }
-    if (byte >= 0xe0 && byte <= 0xef) {
-        return {.following = 2, .low = byte == 0xe0 ? 0xa0U : 0x80U, .high = byte == 0xed ? 0x9fU : 0xbfU};
-    }
-    if (byte >= 0xf0 && byte <= 0xf4) {
-        return {.following = 3, .low = byte == 0xf0 ? 0x90U : 0x80U, .high = byte == 0xf4 ? 0x8fU : 0xbfU};
-    }
-    return {};
-}
-
-// The environment's LC_CTYPE where its characters are UTF-8, made the
-// thread's own while it lives; nothing where they are not.
-class Utf8Locale {
+// Makes a locale the thread's own while it lives, where there is one.
+class LocaleInUse {
   public:
-    Utf8Locale() : locale_(newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr)))
+    explicit LocaleInUse(locale_t locale)
+        : previous_(locale != nullptr ? uselocale(locale) : static_cast<locale_t>(nullptr))
     {
-        if (locale_ == nullptr) {
-            return;
-        }
-        if (std::strcmp(nl_langinfo_l(CODESET, locale_), "UTF-8") != 0) {
-            freelocale(locale_);
-            locale_ = nullptr;
-            return;
-        }
-        previous_ = uselocale(locale_);
     }
-    ~Utf8Locale()
+    ~LocaleInUse()
     {
-        if (locale_ != nullptr) {
+        if (previous_ != nullptr) {
             uselocale(previous_);
-            freelocale(locale_);
         }
     }
-    Utf8Locale(const Utf8Locale&) = delete;
-    Utf8Locale& operator=(const Utf8Locale&) = delete;
-    Utf8Locale(Utf8Locale&&) = delete;
-    Utf8Locale& operator=(Utf8Locale&&) = delete;
-
-    [[nodiscard]] bool in_use() const { return locale_ != nullptr; }
+    LocaleInUse(const LocaleInUse&) = delete;
+    LocaleInUse& operator=(const LocaleInUse&) = delete;
+    LocaleInUse(LocaleInUse&&) = delete;
+    LocaleInUse& operator=(LocaleInUse&&) = delete;
 
   private:
-    locale_t locale_;
-    locale_t previous_ = nullptr;
+    locale_t previous_;
 };
 
 // The terminal's width in columns, 0 where it cannot tell.
@@ -141,34 +65,58 @@ std::size_t terminal_width()
     return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0; // NOLINT(cppcoreguidelines-pro-type-vararg)
 }
 
-// The columns libedit draws a character in: \U+DCC4 for a byte it stands
-// for, ^A for a control character, and as the locale says for the others.
-std::size_t drawn_width(wchar_t character)
+// libedit's interface is variadic.
+// NOLINTBEGIN(cppcoreguidelines-pro-type-vararg)
+
+// The columns libedit draws in: the terminal's, or its terminfo entry's where
+// the terminal tells none, and 80 where that is less than 2.
+std::size_t editor_width(editline* editor)
 {
-    constexpr std::size_t ESCAPED_BYTE = 7;
-    constexpr std::size_t CONTROL = 2;
-    if (stands_for_a_byte(character)) {
-        return ESCAPED_BYTE;
-    }
-    if (character < 0x20 || character == 0x7f) {
-        return CONTROL;
-    }
-    const int width = wcwidth(character);
-    return width < 0 ? 1 : static_cast<std::size_t>(width);
+    int columns = 0;
+    el_wget(editor, EL_GETTC, "co", &columns);
+    return columns > 0 ? static_cast<std::size_t>(columns) : 1;
 }
 
-std::size_t length_of(const LineInfoW& line)
+// A string of the terminal's terminfo entry, empty where it has none.
+std::string_view terminal_string(editline* editor, const char* name)
 {
-    return static_cast<std::size_t>(line.lastchar - line.buffer);
+    const char* value = nullptr;
+    el_wget(editor, EL_GETTC, name, &value);
+    return value != nullptr ? std::string_view(value) : std::string_view();
+}
+
+// NOLINTEND(cppcoreguidelines-pro-type-vararg)
+
+std::span<const wchar_t> text_of(const LineInfoW& line)
+{
+    return {line.buffer, line.lastchar};
+}
+
+std::size_t cursor_of(const LineInfoW& line)
+{
+    return static_cast<std::size_t>(line.cursor - line.buffer);
+}
+
+// Rubs out from where `start` says back to the cursor.
+unsigned char rub_out_back_to(editline* editor, std::size_t (*start)(std::span<const wchar_t>, std::size_t))
+{
+    const LineInfoW& line = *el_wline(editor);
+    const std::size_t cursor = cursor_of(line);
+    const std::size_t from = start(text_of(line), cursor);
+    if (from == cursor) {
+        return CC_ERROR;
+    }
+    el_wdeletestr(editor, static_cast<int>(cursor - from));
+    return CC_REFRESH;
 }
 
 } // namespace
 
-editline* LineEditor::started_editor()
+editline* LineEditor::started_editor(locale_t utf8_locale)
 {
     // libedit takes UTF-8 where the locale has it when it starts, and draws
     // characters by the locale whenever it edits.
-    const Utf8Locale locale;
+    const LocaleInUse locale(utf8_locale);
     return el_init("rovnice", stdin, stdout, stderr);
 }
 
@@ -179,7 +127,7 @@ bool LineEditor::available()
 
 // libedit's interface is variadic.
 // NOLINTBEGIN(cppcoreguidelines-pro-type-vararg)
-LineEditor::LineEditor() : utf8_(Utf8Locale().in_use()), editor_(started_editor()), history_(history_winit())
+LineEditor::LineEditor() : utf8_locale_(utf8_locale()), editor_(started_editor(utf8_locale_)), history_(history_winit())
 {
     if (editor_ == nullptr || history_ == nullptr) {
         return;
@@ -193,11 +141,41 @@ LineEditor::LineEditor() : utf8_(Utf8Locale().in_use()), editor_(started_editor(
     el_wset(editor_, EL_PROMPT, &LineEditor::prompt_of);
     el_wset(editor_, EL_GETCFN, &LineEditor::read_character);
     el_wset(editor_, EL_HIST, history_w, history_);
-    // Ctrl-D on an empty line ends the input without a mark on the screen,
-    // as at a terminal without line editing; elsewhere it deletes.
-    el_wset(editor_, EL_ADDFN, L"rovnice-end-or-delete", L"End the input, or delete the next character",
-            &LineEditor::end_or_delete);
-    el_wset(editor_, EL_BIND, L"^D", L"rovnice-end-or-delete", nullptr);
+    bind_keys();
+}
+
+void LineEditor::bind_keys()
+{
+    // U+0080 to U+00FF (á, é, §, a no-break space) insert themselves:
+    // libedit's key map would take them for keys with Meta, which arrive here
+    // as ESC and the key instead.
+    for (wchar_t character = 0x80; character <= 0xff; ++character) {
+        const std::array<wchar_t, 2> key{character, L'\0'};
+        el_wset(editor_, EL_BIND, key.data(), L"ed-insert", nullptr);
+    }
+    struct Command {
+        const wchar_t* name;
+        const wchar_t* help;
+        unsigned char (*function)(editline*, int);
+    };
+    const std::array<Command, 7> commands{{
+        {BACKWARD_CHARACTER, L"Move back a whole character", &LineEditor::backward_character},
+        {FORWARD_CHARACTER, L"Move forward a whole character", &LineEditor::forward_character},
+        {RUB_OUT_CHARACTER, L"Rub out the whole character before the cursor", &LineEditor::rub_out_character},
+        {DELETE_CHARACTER, L"Delete the whole character at the cursor", &LineEditor::delete_character},
+        // Ctrl-D on an empty line ends the input without a mark on the
+        // screen, as at a terminal without line editing.
+        {END_OR_DELETE, L"End the input, or delete the character at the cursor", &LineEditor::end_or_delete},
+        {RUB_OUT_WORD, L"Rub out back to the blank before the word", &LineEditor::rub_out_word},
+        {RUB_OUT_ALPHANUMERIC_WORD, L"Rub out the letters and digits before the cursor",
+         &LineEditor::rub_out_alphanumeric_word},
+    }};
+    for (const Command& command : commands) {
+        el_wset(editor_, EL_ADDFN, command.name, command.help, command.function);
+    }
+    for (const KeyBinding& binding : BOUND_KEYS) {
+        el_wset(editor_, EL_BIND, binding.keys, binding.command, nullptr);
+    }
 }
 
 LineEditor::~LineEditor()
@@ -208,6 +186,9 @@ LineEditor::~LineEditor()
     if (history_ != nullptr) {
         history_wend(history_);
     }
+    if (utf8_locale_ != nullptr) {
+        freelocale(utf8_locale_);
+    }
 }
 
 long LineEditor::read_line(std::string_view prompt, std::span<char> line)
@@ -216,14 +197,13 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
         errno = ENOMEM; // libedit could not start
         return -1;
     }
-    width_ = terminal_width();
     const std::string_view drawn = prompt.substr(0, PROMPT_LIMIT);
     std::transform(drawn.begin(), drawn.end(), prompt_.begin(), widened);
     prompt_[drawn.size()] = L'\0';
     key_state_ = KeyState::Plain;
 
     int count = 0;
-    const Utf8Locale locale;
+    const LocaleInUse locale(utf8_locale_);
     const wchar_t* typed = el_wgets(editor_, &count);
     // A signal ended the editing (Ctrl-Z, then fg, or a resize): it starts
     // again with the line as it was, which draws the prompt and the line
@@ -245,7 +225,7 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
     const std::span<const wchar_t> accepted(typed, static_cast<std::size_t>(count));
     std::size_t written = 0;
     for (const wchar_t character : accepted) {
-        written += narrowed(character, line.subspan(written));
+        written += encode_utf8(character, line.subspan(written));
     }
 
     // The line without its LF, for Up and Down.
@@ -260,18 +240,70 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
 }
 // NOLINTEND(cppcoreguidelines-pro-type-vararg)
 
-unsigned char LineEditor::end_or_delete(editline* editor, int /*key*/)
+unsigned char LineEditor::backward_character(editline* editor, int /*key*/)
+{
+    const LineInfoW& line = *el_wline(editor);
+    const std::size_t cursor = cursor_of(line);
+    if (cursor == 0) {
+        return CC_ERROR;
+    }
+    el_cursor(editor, -static_cast<int>(cursor - character_start(text_of(line), cursor)));
+    return CC_REFRESH;
+}
+
+unsigned char LineEditor::forward_character(editline* editor, int /*key*/)
+{
+    const LineInfoW& line = *el_wline(editor);
+    const std::size_t cursor = cursor_of(line);
+    const std::size_t end = character_end(text_of(line), cursor);
+    if (end == cursor) {
+        return CC_ERROR;
+    }
+    el_cursor(editor, static_cast<int>(end - cursor));
+    return CC_REFRESH;
+}
+
+unsigned char LineEditor::rub_out_character(editline* editor, int /*key*/)
+{
+    const LineInfoW& line = *el_wline(editor);
+    const std::size_t cursor = cursor_of(line);
+    if (cursor == 0) {
+        return CC_ERROR;
+    }
+    el_wdeletestr(editor, static_cast<int>(cursor - character_start(text_of(line), cursor)));
+    return CC_REFRESH;
+}
+
+unsigned char LineEditor::delete_character(editline* editor, int /*key*/)
+{
+    const LineInfoW& line = *el_wline(editor);
+    const std::size_t cursor = cursor_of(line);
+    const std::size_t end = character_end(text_of(line), cursor);
+    if (end == cursor) {
+        return CC_ERROR;
+    }
+    el_cursor(editor, static_cast<int>(end - cursor));
+    el_wdeletestr(editor, static_cast<int>(end - cursor));
+    return CC_REFRESH;
+}
+
+unsigned char LineEditor::end_or_delete(editline* editor, int key)
 {
     const LineInfoW& line = *el_wline(editor);
     if (line.buffer == line.lastchar) {
         return CC_EOF;
     }
-    if (line.cursor == line.lastchar) {
-        return CC_ERROR;
-    }
-    el_cursor(editor, 1);
-    el_deletestr(editor, 1);
-    return CC_REFRESH;
+    return delete_character(editor, key);
+}
+
+unsigned char LineEditor::rub_out_word(editline* editor, int /*key*/)
+{
+    return rub_out_back_to(editor, word_start);
+}
+
+unsigned char LineEditor::rub_out_alphanumeric_word(editline* editor, int /*key*/)
+{
+    return rub_out_back_to(editor, alphanumeric_word_start);
 }
 
 wchar_t* LineEditor::prompt_of(editline* editor)
@@ -287,6 +319,9 @@ int LineEditor::read_character(editline* editor, wchar_t* character)
     el_wget(editor, EL_CLIENTDATA, &data); // NOLINT(cppcoreguidelines-pro-type-vararg)
     LineEditor& self = *static_cast<LineEditor*>(data);
     self.keep_within_limit();
+    // What libedit has drawn so far it drew at this width; a resize while
+    // the next key is awaited changes it.
+    self.drawn_width_ = editor_width(editor);
     while (true) {
         unsigned char byte = 0;
         if (const int status = self.next_byte(byte); status != 1) {
@@ -305,7 +340,7 @@ int LineEditor::read_character(editline* editor, wchar_t* character)
             self.read_ahead(std::span(&next, 1));
         }
         wchar_t typed = widened(static_cast<char>(byte));
-        if (self.utf8_ && byte >= 0x80) {
+        if (self.utf8_locale_ != nullptr && byte >= 0x80) {
             if (const int status = self.utf8_character(byte, typed); status != 1) {
                 return status;
             }
@@ -333,11 +368,7 @@ int LineEditor::next_byte(unsigned char& byte)
     // Only a failed read is interrupted: one of 0 bytes leaves errno as it
     // was, perhaps EINTR from a stop before it.
     if (count < 0 && errno == EINTR) {
-        keep_interrupted_line();
-        if (const std::size_t width = terminal_width(); width != width_ && width > 0) {
-            clear_drawn_line(width);
-            width_ = width;
-        }
+        start_again_from_the_prompt();
         errno = EINTR;
         return -1;
     }
@@ -359,25 +390,23 @@ void LineEditor::read_ahead(std::span<const unsigned char> bytes)
 
 int LineEditor::utf8_character(unsigned char lead, wchar_t& character)
 {
-    const Utf8Lead expected = utf8_lead(lead);
-    std::array<unsigned char, 3> following{};
-    auto code = static_cast<std::uint32_t>(lead & (0x3f >> expected.following));
-    for (std::size_t index = 0; index < expected.following; ++index) {
-        if (const int status = next_byte(following[index]); status != 1) {
-            return status;
-        }
-        const unsigned int low = index == 0 ? expected.low : 0x80;
-        const unsigned int high = index == 0 ? expected.high : 0xbf;
-        if (following[index] < low || following[index] > high) {
-            read_ahead(std::span(following).first(index + 1));
+    std::array<unsigned char, 4> bytes{lead};
+    std::size_t count = 1;
+    while (true) {
+        const Utf8Character decoded = decode_utf8(std::span(bytes).first(count));
+        if (decoded.status == Utf8Status::Complete) {
+            character = static_cast<wchar_t>(decoded.code);
             return 1;
         }
-        code = (code << 6) | (following[index] & 0x3fU);
+        if (decoded.status == Utf8Status::Invalid || count == bytes.size()) {
+            read_ahead(std::span(bytes).subspan(1, count - 1));
+            return 1;
+        }
+        if (const int status = next_byte(bytes[count]); status != 1) {
+            return status;
+        }
+        ++count;
     }
-    if (expected.following > 0) {
-        character = static_cast<wchar_t>(code);
-    }
-    return 1;
 }
 
 void LineEditor::keep_within_limit()
@@ -386,76 +415,62 @@ void LineEditor::keep_within_limit()
     // before the next key is read, so that the line, and what is killed from
     // it and yanked again, stays within twice the limit.
     const LineInfoW& line = *el_wline(editor_);
-    const std::size_t length = length_of(line);
+    const std::size_t length = text_of(line).size();
     if (length <= LINE_LIMIT) {
         return;
     }
-    const auto cursor = static_cast<std::size_t>(line.cursor - line.buffer);
+    const std::size_t cursor = cursor_of(line);
     el_cursor(editor_, static_cast<int>(length - cursor));
-    el_deletestr(editor_, static_cast<int>(length - LINE_LIMIT));
+    el_wdeletestr(editor_, static_cast<int>(length - LINE_LIMIT));
     el_cursor(editor_, -static_cast<int>(LINE_LIMIT - std::min(cursor, LINE_LIMIT)));
 }
 
-void LineEditor::clear_drawn_line(std::size_t width)
+void LineEditor::start_again_from_the_prompt()
 {
-    // The terminal has wrapped what it shows anew at its new width, the
-    // cursor kept on its character: back to the start of the prompt, and
-    // everything after it cleared, so that the editing, started again, draws
-    // the prompt and the line once.
+    // The terminal may have rewrapped what it shows at a new width, the
+    // cursor kept on its character: back to the start of the prompt's first
+    // row, and everything below cleared, so that the editing, started again,
+    // draws the prompt and the line once.
     const LineInfoW& line = *el_wline(editor_);
-    const std::span<const wchar_t> before_cursor(line.buffer, line.cursor);
-    const std::size_t columns =
-        std::accumulate(before_cursor.begin(), before_cursor.end(), std::wcslen(prompt_.data()),
-                        [](std::size_t sum, wchar_t character) { return sum + drawn_width(character); });
-    // Carriage return, up as many rows as the cursor is below the prompt's
-    // start (none without a row to go up), and clear to the end of the screen.
-    std::array<char, 32> moves{'\r', '\x1b', '['};
-    std::span<char> free = std::span(moves).subspan(3);
-    const std::size_t rows = columns / width;
-    std::size_t length = 1;
-    if (rows > 0) {
-        const std::size_t digits =
-            static_cast<std::size_t>(std::to_chars(free.data(), free.data() + free.size(), rows).ptr - free.data());
-        free[digits] = 'A';
-        length = 3 + digits + 1;
-    }
-    const std::string_view clear = "\x1b[J";
-    std::copy(clear.begin(), clear.end(), moves.begin() + static_cast<std::ptrdiff_t>(length));
-    static_cast<void>(write_output(moves.data(), length + clear.size()));
+    const std::size_t width = terminal_width();
+    const ScreenPosition cursor =
+        cursor_after_rewrap(std::span(prompt_.data(), std::wcslen(prompt_.data())), text_of(line), cursor_of(line),
+                            drawn_width_, width > 0 ? width : drawn_width_);
+    const CursorMotion motion{.up = terminal_string(editor_, "up"), .clear_down = terminal_string(editor_, "cd")};
+    std::array<char, REDRAW_START_LIMIT> start{};
+    static_cast<void>(write_output(start.data(), redraw_start(cursor.row, motion, start)));
+    keep_interrupted_line();
 }
 
 void LineEditor::keep_interrupted_line()
 {
-    // The line's characters, then as many Ctrl-B (back one character) as put
-    // the cursor where it was, typed again when the editing starts anew.
     constexpr wchar_t BACK = 0x02;
+    constexpr wchar_t QUOTE = 0x16;
     const LineInfoW& line = *el_wline(editor_);
-    const std::size_t length = std::min(length_of(line), LINE_LIMIT);
-    const auto cursor = std::min(static_cast<std::size_t>(line.cursor - line.buffer), length);
-    auto* const end = std::copy_n(line.buffer, length, interrupted_line_.begin());
-    *std::fill_n(end, length - cursor, BACK) = L'\0';
+    const std::span<const wchar_t> text = text_of(line).first(std::min(text_of(line).size(), LINE_LIMIT));
+    const std::size_t cursor = std::min(cursor_of(line), text.size());
+    std::size_t keys = 0;
+    for (const wchar_t character : text) {
+        if (character < 0x20 || character == DELETE) {
+            interrupted_line_[keys++] = QUOTE;
+        }
+        interrupted_line_[keys++] = character;
+    }
+    for (std::size_t at = text.size(); at > cursor; at = character_start(text, at)) {
+        interrupted_line_[keys++] = BACK;
+    }
+    interrupted_line_[keys] = L'\0';
     interrupted_ = true;
 }
 
 bool LineEditor::dropped(unsigned char byte)
 {
-    // A key other than a character arrives as ESC, then '[' or 'O', then
-    // parameters and a final byte from '@' to '~'; ESC and one other byte is
-    // a key with Alt (Meta). A full line takes no more printable characters.
+    // A full line takes no more printable characters; the bytes of an
+    // escape sequence (an arrow key) it takes.
     const KeyState state = key_state_;
-    switch (state) {
-    case KeyState::Plain:
-        key_state_ = byte == ESCAPE ? KeyState::Escape : KeyState::Plain;
-        break;
-    case KeyState::Escape:
-        key_state_ = (byte == '[' || byte == 'O') ? KeyState::Sequence : KeyState::Plain;
-        break;
-    case KeyState::Sequence:
-        key_state_ = (byte >= '@' && byte <= '~') ? KeyState::Plain : KeyState::Sequence;
-        break;
-    }
+    key_state_ = next_key_state(state, byte);
     const bool printable = byte >= ' ' && byte != DELETE;
-    return state == KeyState::Plain && printable && length_of(*el_wline(editor_)) >= LINE_LIMIT;
+    return state == KeyState::Plain && printable && text_of(*el_wline(editor_)).size() >= LINE_LIMIT;
 }
 
 } // namespace rovnice

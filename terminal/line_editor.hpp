@@ -6,9 +6,12 @@
 #pragma once
 
 #include <array>
+#include <clocale>
 #include <cstddef>
 #include <span>
 #include <string_view>
+
+#include "line_keys.hpp"
 
 // libedit's editor and history, which only its implementation uses.
 struct editline;
@@ -47,28 +50,34 @@ class LineEditor {
     [[nodiscard]] long read_line(std::string_view prompt, std::span<char> line);
 
   private:
-    // Where a key's bytes stand: printable characters are dropped from a
-    // full line, the bytes of an escape sequence (an arrow key) never.
-    enum class KeyState { Plain, Escape, Sequence };
-
-    [[nodiscard]] static editline* started_editor();
-    static unsigned char end_or_delete(editline* editor, int key);
+    [[nodiscard]] static editline* started_editor(locale_t utf8_locale);
+    void bind_keys();
     static wchar_t* prompt_of(editline* editor);
     static int read_character(editline* editor, wchar_t* character);
+    // The commands of BOUND_KEYS that are the editor's own.
+    static unsigned char backward_character(editline* editor, int key);
+    static unsigned char forward_character(editline* editor, int key);
+    static unsigned char rub_out_character(editline* editor, int key);
+    static unsigned char delete_character(editline* editor, int key);
+    static unsigned char end_or_delete(editline* editor, int key);
+    static unsigned char rub_out_word(editline* editor, int key);
+    static unsigned char rub_out_alphanumeric_word(editline* editor, int key);
     // The next byte typed, or the first of those read ahead: 1, or what
     // read_character returns for the end of input (0) or an error (-1).
     [[nodiscard]] int next_byte(unsigned char& byte);
     void read_ahead(std::span<const unsigned char> bytes);
     // The character that a UTF-8 sequence starting with `lead` stands for,
-    // its other bytes read; where they do not make one, the lead byte alone,
-    // the others read ahead again. 1, or as next_byte.
+    // its other bytes read; where they do not make one, the lead byte's
+    // stand-in, the others read ahead again. 1, or as next_byte.
     [[nodiscard]] int utf8_character(unsigned char lead, wchar_t& character);
     [[nodiscard]] bool dropped(unsigned char byte);
     void keep_within_limit();
+    void start_again_from_the_prompt();
     void keep_interrupted_line();
-    void clear_drawn_line(std::size_t width);
 
-    bool utf8_ = false; // the environment's LC_CTYPE is UTF-8
+    // The environment's LC_CTYPE where it is UTF-8, or null: the editor's
+    // locale while it starts and while it edits a line.
+    locale_t utf8_locale_;
     editline* editor_ = nullptr;
     historyW* history_ = nullptr;
     std::array<wchar_t, PROMPT_LIMIT + 1> prompt_{};
@@ -80,10 +89,11 @@ class LineEditor {
     int read_error_ = 0;       // the error number of the last read that failed, or 0
     bool input_ended_ = false; // the last read gave 0 bytes: the end of input, or a hang-up
     // The keys that give back the line being edited, and its cursor, when a
-    // signal interrupted the editing.
-    std::array<wchar_t, 2 * LINE_LIMIT + 1> interrupted_line_{};
+    // signal interrupted the editing: each character, a control character
+    // quoted by Ctrl-V, then Ctrl-B for each character after the cursor.
+    std::array<wchar_t, 3 * LINE_LIMIT + 1> interrupted_line_{};
     bool interrupted_ = false;
-    std::size_t width_ = 0; // the terminal's width when the line was last drawn
+    std::size_t drawn_width_ = 0; // the columns libedit drew the line in last
 };
 
 } // namespace rovnice

@@ -114,7 +114,7 @@ def resized_in_mid_line(program):
             terminal.resize(tmux_terminal.WIDTH)
             terminal.keys("Home")
             terminal.wait_for_cursor(len("a= "))
-            terminal.keys("C-u")
+            terminal.keys("C-k")
             terminal.type("7")
             terminal.wait_for(lambda shown: shown.count("a= ") == 1 and shown.endswith("a= 7"), "the line edited again")
             terminal.keys("Enter")
@@ -450,10 +450,7 @@ def stopped_and_continued(program):
 
 def peak_kib_of_child(terminal):
     """The peak resident memory of the program that the window's shell runs."""
-    shell = terminal.tmux("display-message", "-p", "-t", "main", "#{pane_pid}").decode().strip()
-    with open(f"/proc/{shell}/task/{shell}/children", encoding="ascii") as children:
-        child = children.read().split()[0]
-    with open(f"/proc/{child}/status", encoding="ascii") as status:
+    with open(f"/proc/{terminal.program_pid()}/status", encoding="ascii") as status:
         return int(re.search(r"^VmHWM:\s+(\d+) kB", status.read(), re.MULTILINE).group(1))
 
 

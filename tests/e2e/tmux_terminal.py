@@ -53,9 +53,33 @@ class Window:
         self.tmux("load-buffer", "-b", "pasted", buffer)
         self.tmux("paste-buffer", "-d", "-b", "pasted", "-t", "main")
 
-    def resize(self, width):
-        """Makes the window WIDTH columns wide, as a person resizing a terminal does."""
-        self.tmux("resize-window", "-t", "main", "-x", str(width))
+    def resize(self, width, height=None):
+        """Makes the window WIDTH columns wide (and HEIGHT rows high, where
+        given), as a person resizing a terminal does."""
+        self.tmux("resize-window", "-t", "main", "-x", str(width), *(["-y", str(height)] if height else []))
+
+    def log_output(self):
+        """From now on, keeps what the program writes to the terminal, which output() gives."""
+        self.tmux("pipe-pane", "-t", "main", f"cat >{shlex.quote(self.path('output'))}")
+
+    def output(self):
+        """The bytes written to the terminal since log_output()."""
+        with open(self.path("output"), "rb") as written:
+            return written.read()
+
+    def wait_for_output(self, predicate, what):
+        """Waits until PREDICATE(output()) holds; raises Timeout naming WHAT."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not (os.path.exists(self.path("output")) and predicate(self.output())):
+            if time.monotonic() > deadline:
+                raise Timeout(f"waited {WAIT_SECONDS} s for {what}; the screen shows:\n{self.screen()}")
+            time.sleep(0.02)
+
+    def program_pid(self):
+        """The process ID of the program that the window's shell runs."""
+        shell = self.tmux("display-message", "-p", "-t", "main", "#{pane_pid}").decode().strip()
+        with open(f"/proc/{shell}/task/{shell}/children", encoding="ascii") as children:
+            return int(children.read().split()[0])
 
     def screen(self):
         """The window's lines as the person sees them, trailing blanks and empty lines left out."""
@@ -79,6 +103,18 @@ class Window:
     def cursor(self):
         """The cursor's column, from 0."""
         return int(self.tmux("display-message", "-p", "-t", "main", "#{cursor_x}").decode().strip())
+
+    def cursor_position(self):
+        """The cursor's column, and its row counted from the scrollback's first, as rows() counts them."""
+        place = self.tmux("display-message", "-p", "-t", "main", "#{cursor_x} #{cursor_y} #{history_size}").decode()
+        column, row, history = (int(number) for number in place.split())
+        return column, history + row
+
+    def rows(self):
+        """The window's rows as they are, not joined where they wrap, the scrollback's first."""
+        history = self.tmux("display-message", "-p", "-t", "main", "#{history_size}").decode().strip()
+        shown = self.tmux("capture-pane", "-p", "-S", f"-{history}", "-t", "main").decode("utf-8", "replace")
+        return [row.rstrip() for row in shown.rstrip("\n").split("\n")]
 
     def wait_for_cursor(self, column):
         """Waits until the cursor is in COLUMN (counted from 0)."""
@@ -140,10 +176,10 @@ def shell_window():
 
 
 @contextlib.contextmanager
-def window(command_line, locale="C"):
-    """A tmux window that runs the shell line COMMAND_LINE (whose standard
-    input and output are the terminal unless it redirects them), with LC_ALL
-    set to LOCALE."""
+def window(command_line, locale="C", term="screen", width=WIDTH, height=HEIGHT):
+    """A tmux window WIDTH by HEIGHT that runs the shell line COMMAND_LINE
+    (whose standard input and output are the terminal unless it redirects
+    them), with LC_ALL set to LOCALE and TERM to TERM."""
     with tempfile.TemporaryDirectory() as folder:
         shown = Window(folder)
         # The shell outlives a Ctrl-C, which the terminal sends to its whole
@@ -152,8 +188,8 @@ def window(command_line, locale="C"):
                   f"echo $? >{shlex.quote(shown.path('status'))}; "
                   f"stty -g >{shlex.quote(shown.path('mode.after'))}; "
                   f": >{shlex.quote(shown.path('done'))}; exec sleep 600")
-        shown.tmux("new-session", "-d", "-s", "main", "-x", str(WIDTH), "-y", str(HEIGHT),
-                   "env", "TERM=screen", f"LC_ALL={locale}", "sh", "-c", script)
+        shown.tmux("new-session", "-d", "-s", "main", "-x", str(width), "-y", str(height),
+                   "env", f"TERM={term}", f"LC_ALL={locale}", "sh", "-c", script)
         reaped_with_this_process(shown)
         try:
             yield shown

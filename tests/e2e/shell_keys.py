@@ -1,0 +1,314 @@
+#!/usr/bin/env python3
+"""The line editor at a real terminal (tmux) as people who use bash expect
+it: every letter typed reaches the dialogue, the line is drawn once after a
+resize or a stop, characters are passed over and rubbed out whole, and Home,
+End, Delete, Ctrl-W and Ctrl-U do what a shell does with them.
+
+    shell_keys.py PROGRAM
+
+PROGRAM is built with line editing.
+"""
+import os
+import shlex
+import signal
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tmux_terminal  # noqa: E402
+from cases import run as cases_run  # noqa: E402
+from sessions import RETRY  # noqa: E402
+
+RETRIED = "\n" + RETRY.decode().rstrip() + "\nb="
+LATIN_1_LETTERS = "\u00e1\u00e9\u00ed\u00f3\u00fa\u00fd\u00a7\u00a0"
+
+
+def escaped(text):
+    """TEXT as the line editor shows it in the C locale: each byte outside ASCII as \\U+DC80 to \\U+DCFF."""
+    return "".join(character if character.isascii() else "".join(f"\\U+DC{byte:02X}" for byte in character.encode())
+                   for character in text)
+
+
+def rejected_at_b(terminal, typed):
+    """Types TYPED and Enter at a=, where it reads 1 and leaves the rest for
+    b=: whether b= then fails on it, as through a pipe."""
+    terminal.keys("Enter")
+    terminal.wait_for_end("b= " + RETRIED.lstrip("\n"))
+    terminal.keys("C-d")
+    return terminal.status() == 0
+
+
+def latin_1_letters(program):
+    """á, é, í, ó, ú, ý, § and a no-break space (U+0080 to U+00FF, which
+    libedit's key map would take for keys with Meta) are kept as typed, in a
+    UTF-8 locale and in the C one: 1á reads 1, and b= fails on á."""
+    problems = []
+    for locale in ("C.UTF-8", "C"):
+        for letter in LATIN_1_LETTERS:
+            typed = "1" + letter
+            with tmux_terminal.window(shlex.quote(program), locale) as terminal:
+                terminal.wait_for_end("a= ")
+                terminal.type(typed)
+                shown = typed if locale == "C.UTF-8" else escaped(typed)
+                terminal.wait_for(lambda screen, s=shown: screen.endswith(("a= " + s).rstrip()),
+                                  f"the echo of {typed!r}")
+                if not rejected_at_b(terminal, typed):
+                    problems.append(f"{locale}, {typed!r}: b= did not fail on the letter, or the status was not 0")
+    return problems
+
+
+def line_rows(terminal, start):
+    """The rows from the last that starts with START on: the line as the screen shows it."""
+    rows = terminal.rows()
+    first = max(index for index, row in enumerate(rows) if row.startswith(start))
+    return first, rows[first:]
+
+
+def redrawn_in_place(program):
+    """A change of the window's height alone, and a stop and continue
+    (SIGTSTP, then SIGCONT, with no shell to tell of them), draw the prompt
+    and a line of two rows again from the prompt's first row: one copy on the
+    screen, the cursor where it was, and the line edited on from there."""
+    typed = "1" * 100 + "2345"
+    with tmux_terminal.window(shlex.quote(program), "C.UTF-8", width=80, height=24) as terminal:
+        terminal.wait_for_end("a= ")
+        terminal.type(typed)
+        terminal.wait_for(lambda screen: screen.endswith("2345"), "the line typed")
+        terminal.keys("Left", "Left")
+        terminal.wait_for_cursor(len("a= " + typed) - 80 - 2)
+        terminal.log_output()
+        problems = []
+
+        def check(what, drawn, line=typed):
+            terminal.wait_for_output(lambda output: output.count(b"a= ") == drawn, f"the line drawn again after {what}")
+            first, rows = line_rows(terminal, "a= 1")
+            copies = sum(row.startswith("a= 1") for row in terminal.rows())
+            if copies != 1 or rows[:2] != ["a= " + line[:77], line[77:]]:
+                problems.append(f"after {what}, the line's rows are {rows!r}, with {copies} copies")
+            if terminal.cursor_position() != (len("a= " + line) - 80 - 2, first + 1):
+                problems.append(f"after {what}, the cursor is at {terminal.cursor_position()}, its row from {first}")
+
+        terminal.resize(80, 30)
+        check("a change of height", 1)
+        # In the window's process group, of which no process has a parent
+        # outside it, SIGTSTP stops nothing; the read is interrupted all the
+        # same. Each signal draws the line again; the 7 typed after them shows
+        # once they have.
+        program_pid = terminal.program_pid()
+        os.kill(program_pid, signal.SIGTSTP)
+        terminal.wait_for_output(lambda output: output.count(b"a= ") == 2, "the line drawn again after SIGTSTP")
+        os.killpg(os.getpgid(program_pid), signal.SIGCONT)
+        terminal.wait_for_output(lambda output: output.count(b"a= ") == 3, "the line drawn again after SIGCONT")
+        terminal.type("7")
+        terminal.wait_for_output(lambda output: output.endswith(b"745\b\b"), "the 7 typed")
+        check("a stop and continue", 3, typed[:-2] + "7" + typed[-2:])
+        terminal.keys("Enter")
+        terminal.wait_for_end("b= ")
+        terminal.keys("C-d")
+        if terminal.status() != 0:
+            problems.append(f"status {terminal.status()}")
+    return problems
+
+
+def rewrapped_narrower(program):
+    """A line of 100 columns with its prompt, and one with double-width
+    characters that wrap early, rewrapped by the terminal at narrower and
+    wider widths (100 a multiple of some): the row above the line stays, the
+    line is drawn once, and it is edited on at its end."""
+    problems = []
+    for typed, widths in (("1" * 97, (20, 25, 50, 100)), ("1" * 40 + "\u6570" * 30, (37, 20, 25, 50, 80, 33))):
+        with tmux_terminal.window(shlex.quote(program), "C.UTF-8", width=80, height=40) as terminal:
+            terminal.wait_for_end("a= ")
+            for line, next_prompt in (("1", "b= "), ("-3", "c= "), ("2", "Rovnice c.2:\na= ")):
+                terminal.type(line)
+                terminal.keys("Enter")
+                terminal.wait_for_end(next_prompt)
+            terminal.type(typed)
+            terminal.wait_for(lambda screen, t=typed: screen.replace(" ", "").endswith(t[-20:]), "the line typed")
+            terminal.log_output()
+            for count, width in enumerate(widths, start=1):
+                terminal.resize(width)
+                terminal.wait_for_output(lambda output, c=count: output.count(b"a= ") == c,
+                                         f"the line drawn again at {width} columns")
+                rows = terminal.rows()
+                first, line = line_rows(terminal, "a= 11")
+                copies = sum(row.startswith("a= 11") for row in rows)
+                if rows[first - 1] != "Rovnice c.2:" or copies != 1 or "".join(line).replace(" ", "") != "a=" + typed:
+                    problems.append(f"{typed[-1]} at {width} columns: the rows are {rows[first - 1:]!r}")
+            terminal.type("5")
+            terminal.wait_for(lambda screen, t=typed: screen.replace(" ", "").endswith(t[-10:] + "5"),
+                              "the 5 typed at the end")
+    return problems
+
+
+def whole_characters(program):
+    """é typed as e and a combining acute, and 数, two columns wide, are
+    passed over and rubbed out whole, the cursor where bash puts it: e, U+0301,
+    5, then Left three times: columns 4, 3 and 3, and one Backspace rubs out
+    é; 1数数2, Left three times: 8, 6 and 4, Right: 6; Ctrl-A, 7 shows
+    71数数2, and Enter gives the dialogue 71, b= failing on the rest."""
+    problems = []
+    with tmux_terminal.window(shlex.quote(program), "C.UTF-8") as terminal:
+        terminal.wait_for_end("a= ")
+        terminal.type("e\u03015")
+        terminal.wait_for_cursor(5)
+        for column in (4, 3, 3):
+            terminal.keys("Left")
+            terminal.wait_for_cursor(column)
+        terminal.keys("Right")
+        terminal.wait_for_cursor(4)
+        terminal.keys("BSpace")
+        terminal.wait_for(lambda screen: screen.endswith("a= 5"), "e and its accent rubbed out at once")
+        terminal.keys("End", "C-u")
+        terminal.type("1\u6570\u65702")
+        terminal.wait_for_cursor(9)
+        for column in (8, 6, 4):
+            terminal.keys("Left")
+            terminal.wait_for_cursor(column)
+        terminal.keys("Right")
+        terminal.wait_for_cursor(6)
+        terminal.keys("C-a")
+        terminal.wait_for_cursor(3)
+        terminal.type("7")
+        terminal.wait_for_cursor(4)
+        if not terminal.screen().endswith("a= 71\u6570\u65702"):
+            problems.append(f"the screen shows:\n{terminal.screen()}")
+        if not rejected_at_b(terminal, "71\u6570\u65702"):
+            problems.append("b= did not fail on 数数2, or the status was not 0")
+    return problems
+
+
+def quoted_control_character_kept(program):
+    """1, Ctrl-V Ctrl-A, 2 shows 1^A2, and after Ctrl-Z and fg and after a
+    resize the line is still 1^A2 (its Ctrl-A not typed again as a key): Enter
+    gives the dialogue 1, and b= fails on the rest."""
+    with tmux_terminal.shell_window() as terminal:
+        terminal.wait_for_end("$ ")
+        terminal.type(shlex.quote(program))
+        terminal.keys("Enter")
+        terminal.wait_for_end("a= ")
+        terminal.type("1")
+        terminal.keys("C-v", "C-a")
+        terminal.type("2")
+        terminal.wait_for_end("a= 1^A2")
+        terminal.keys("C-z")
+        terminal.wait_for_end("$ ")
+        terminal.type("fg")
+        terminal.keys("Enter")
+        terminal.wait_for_end(f"fg\n{shlex.quote(program)}\na= 1^A2")
+        terminal.log_output()
+        terminal.resize(60)
+        terminal.wait_for_output(lambda output: b"a= " in output, "the line drawn again after the resize")
+        terminal.wait_for_end("a= 1^A2")
+        terminal.keys("Enter")
+        terminal.wait_for_end("b= " + RETRIED.lstrip("\n"))
+        terminal.keys("C-d")
+        terminal.wait_for_end("$ ")
+    return []
+
+
+def home_end_delete(program):
+    """Home, End and Delete as tmux sends them (ESC [1~, ESC [4~, ESC [3~), under
+    TERM=xterm-256color and linux, whose terminfo says other sequences, and
+    dumb, which says none: 123, Left Left, Home, End, Home, Delete leaves 23,
+    the cursor at its start."""
+    problems = []
+    for term in ("xterm-256color", "linux", "dumb"):
+        with tmux_terminal.window(shlex.quote(program), "C.UTF-8", term=term) as terminal:
+            terminal.wait_for_end("a= ")
+            terminal.type("123")
+            terminal.keys("Left", "Left")
+            terminal.wait_for_cursor(4)
+            terminal.keys("Home")
+            terminal.wait_for_cursor(3)
+            terminal.keys("End")
+            terminal.wait_for_cursor(6)
+            terminal.keys("Home")
+            terminal.wait_for_cursor(3)
+            terminal.keys("DC")
+            terminal.wait_for(lambda screen: screen.endswith("a= 23") or "~" in screen, "2 and 3 after Delete")
+            if not terminal.screen().endswith("a= 23") or terminal.cursor() != 3:
+                problems.append(f"{term}: the screen shows, the cursor in column {terminal.cursor()}:\n"
+                                f"{terminal.screen()}")
+            terminal.keys("Enter")
+            terminal.wait_for_end("b= ")
+            terminal.keys("C-d")
+            if terminal.status() != 0:
+                problems.append(f"{term}: status {terminal.status()}")
+    return problems
+
+
+def dumb_terminal_resized(program):
+    """Under TERM=dumb a resize draws the line again with a carriage return
+    and the line's text alone: no escape sequence, which such a terminal
+    would show as it is."""
+    with tmux_terminal.window(shlex.quote(program), "C.UTF-8", term="dumb") as terminal:
+        terminal.wait_for_end("a= ")
+        terminal.type("12345")
+        terminal.wait_for_end("a= 12345")
+        terminal.keys("Left", "Left")
+        terminal.wait_for_cursor(6)
+        terminal.log_output()
+        terminal.resize(60)
+        terminal.wait_for_output(lambda output: b"a= 12345" in output, "the line drawn again")
+        terminal.resize(60, 30)
+        terminal.wait_for_output(lambda output: output.count(b"a= 12345") == 2, "the line drawn again")
+        output = terminal.output()
+        terminal.keys("C-d")
+    if b"\x1b" in output:
+        return [f"the resizes wrote {output!r}"]
+    return []
+
+
+def shell_words(program):
+    """Ctrl-W rubs out back to the blank before the word: -2.5e+3, +4 and 1,5
+    each whole; Ctrl-U what stands before the cursor; Alt-Backspace the
+    letters and digits before the cursor, 5 of -2.5."""
+    problems = []
+    with tmux_terminal.window(shlex.quote(program), "C.UTF-8") as terminal:
+        terminal.wait_for_end("a= ")
+        for typed, left in (("1 -2.5e+3", "1 "), ("x +4", "x "), ("7 1,5  ", "7 ")):
+            terminal.type(typed)
+            terminal.wait_for_end("a= " + typed.rstrip())
+            terminal.keys("C-w")
+            terminal.wait_for_cursor(len("a= " + left))
+            if not terminal.screen().endswith("a= " + left.rstrip()):
+                problems.append(f"Ctrl-W after {typed!r}: the screen shows\n{terminal.screen()}")
+            terminal.keys("End", "C-u")
+            terminal.wait_for_cursor(3)
+        terminal.type("12 34")
+        terminal.keys("Left", "Left")
+        terminal.wait_for_cursor(6)
+        terminal.keys("C-u")
+        terminal.wait_for_cursor(3)
+        if not terminal.screen().endswith("a= 34"):
+            problems.append(f"Ctrl-U before 34: the screen shows\n{terminal.screen()}")
+        terminal.keys("End")
+        terminal.type(" -2.5")
+        terminal.keys("M-BSpace")
+        terminal.wait_for_end("a= 34 -2.")
+        terminal.keys("C-u", "C-d")
+        if terminal.status() != 0:
+            problems.append(f"status {terminal.status()}")
+    return problems
+
+
+CASES = [latin_1_letters, redrawn_in_place, rewrapped_narrower, whole_characters, quoted_control_character_kept,
+         home_end_delete, dumb_terminal_resized, shell_words]
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+
+    def caught(case):
+        def run():
+            try:
+                return case(program)
+            except tmux_terminal.Timeout as timeout:
+                return [str(timeout)]
+        return run
+
+    return cases_run([(case.__name__, caught(case)) for case in CASES])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
