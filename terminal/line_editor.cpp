@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
+#include <cstdio>
 #include <cstring>
 
 namespace rovnice {
@@ -39,8 +41,8 @@ locale_t utf8_locale()
 // Makes a locale the thread's own while it lives, where there is one.
 class LocaleInUse {
   public:
-    explicit LocaleInUse(locale_t locale)
-        : previous_(locale != nullptr ? uselocale(locale) : static_cast<locale_t>(nullptr))
+    explicit LocaleInUse(void* locale)
+        : previous_(locale != nullptr ? uselocale(static_cast<locale_t>(locale)) : static_cast<locale_t>(nullptr))
     {
     }
     ~LocaleInUse()
@@ -112,7 +114,7 @@ unsigned char rub_out_back_to(editline* editor, std::size_t (*start)(std::span<c
 
 } // namespace
 
-editline* LineEditor::started_editor(locale_t utf8_locale)
+editline* LineEditor::started_editor(void* utf8_locale)
 {
     // libedit takes UTF-8 where the locale has it when it starts, and draws
     // characters by the locale whenever it edits.
@@ -187,7 +189,7 @@ LineEditor::~LineEditor()
         history_wend(history_);
     }
     if (utf8_locale_ != nullptr) {
-        freelocale(utf8_locale_);
+        freelocale(static_cast<locale_t>(utf8_locale_));
     }
 }
 
@@ -215,8 +217,12 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
     }
     if (typed == nullptr || count <= 0) {
         // libedit restores the terminal's mode after the failed read: the
-        // error is the read's. It fails on a read of 0 bytes too (a hang-up),
-        // which ends the input as Ctrl-D on an empty line does.
+        // error is the read's, or the drawing's that came before it. It
+        // fails on a read of 0 bytes too (a hang-up), which ends the input as
+        // Ctrl-D on an empty line does.
+        if (write_error_ != 0) {
+            return 0;
+        }
         if (count < 0 && read_error_ != 0) {
             errno = read_error_;
         }
@@ -318,6 +324,12 @@ int LineEditor::read_character(editline* editor, wchar_t* character)
     void* data = nullptr;
     el_wget(editor, EL_CLIENTDATA, &data); // NOLINT(cppcoreguidelines-pro-type-vararg)
     LineEditor& self = *static_cast<LineEditor*>(data);
+    // libedit has drawn the prompt, or what the last key changed, and
+    // flushed it: where that failed, nothing more is read.
+    if (std::ferror(stdout) != 0) {
+        self.write_error_ = errno != 0 ? errno : EIO;
+        return -1;
+    }
     self.keep_within_limit();
     // What libedit has drawn so far it drew at this width; a resize while
     // the next key is awaited changes it.

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <clocale>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -49,8 +48,13 @@ class LineEditor {
     // errno telling which. The terminal is in its own mode again on return.
     [[nodiscard]] long read_line(std::string_view prompt, std::span<char> line);
 
+    // The error number of a write by which the editor drew a prompt or a
+    // line and failed, or 0. The editor reads nothing for output that cannot
+    // be written: its read_line then ends the input.
+    [[nodiscard]] int write_error() const { return write_error_; }
+
   private:
-    [[nodiscard]] static editline* started_editor(locale_t utf8_locale);
+    [[nodiscard]] static editline* started_editor(void* utf8_locale);
     void bind_keys();
     static wchar_t* prompt_of(editline* editor);
     static int read_character(editline* editor, wchar_t* character);
@@ -76,8 +80,9 @@ class LineEditor {
     void keep_interrupted_line();
 
     // The environment's LC_CTYPE where it is UTF-8, or null: the editor's
-    // locale while it starts and while it edits a line.
-    locale_t utf8_locale_;
+    // locale while it starts and while it edits a line. A locale_t, which
+    // not every system's headers have, where the editor is built.
+    void* utf8_locale_ = nullptr;
     editline* editor_ = nullptr;
     historyW* history_ = nullptr;
     std::array<wchar_t, PROMPT_LIMIT + 1> prompt_{};
@@ -87,6 +92,7 @@ class LineEditor {
     std::array<unsigned char, 4> ahead_{};
     std::size_t ahead_count_ = 0;
     int read_error_ = 0;       // the error number of the last read that failed, or 0
+    int write_error_ = 0;      // the error number of the editor's drawing that failed, or 0
     bool input_ended_ = false; // the last read gave 0 bytes: the end of input, or a hang-up
     // The keys that give back the line being edited, and its cursor, when a
     // signal interrupted the editing: each character, a control character

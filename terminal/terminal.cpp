@@ -67,6 +67,13 @@ std::optional<std::string_view> TerminalOutput::hand_over_prompt(std::size_t mos
     return pending.substr(written);
 }
 
+void TerminalOutput::failed_elsewhere(int error)
+{
+    if (write_error_ == 0) {
+        write_error_ = error;
+    }
+}
+
 int TerminalOutput::sync()
 {
     flush_bytes({pbase(), static_cast<std::size_t>(pptr() - pbase())});
@@ -93,6 +100,9 @@ TerminalInput::int_type TerminalInput::underflow()
             return traits_type::eof();
         }
         count = editor_->read_line(*prompt, buffer_);
+        if (editor_->write_error() != 0) {
+            output_.failed_elsewhere(editor_->write_error());
+        }
     } else {
         if (output_.pubsync() != 0) {
             return traits_type::eof();

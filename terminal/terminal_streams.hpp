@@ -24,6 +24,10 @@ class TerminalOutput final : public std::streambuf {
     // The error number of the write that failed, or 0.
     [[nodiscard]] int write_error() const { return write_error_; }
 
+    // Takes a write to the same descriptor that failed elsewhere (the line
+    // editor's) as its own, where none of its own has failed.
+    void failed_elsewhere(int error);
+
     // Writes all but the last `most` characters of the unfinished last line,
     // and gives those instead, for a line editor to draw as its prompt; they
     // stay valid until the next output. Nothing where a write fails.

@@ -361,6 +361,37 @@ def read_error(program):
     return problems
 
 
+def prompt_not_written(program):
+    """Where the write of the lines before the first prompt fails, or that of
+    the prompt itself, which the line editor draws, the program reads nothing
+    more: it ends at once with status 1 and its one line on standard error,
+    the terminal in its own mode again, and strace sees no read of the
+    terminal after the failed write."""
+    if not shutil.which("strace"):
+        return None  # skipped: strace injects the error
+    problems = []
+    for write, what in ((1, "the lines before the prompt"), (2, "the prompt")):
+        with tempfile.TemporaryDirectory() as folder:
+            log = os.path.join(folder, "strace.log")
+            traced = (f"ASAN_OPTIONS=detect_leaks=0 strace -qq -o {shlex.quote(log)} -P \"$(tty)\" "
+                      f"-e trace=read,write -e inject=write:error=EIO:when={write} " + command_line(program))
+            with tmux_terminal.window(traced) as terminal:
+                status = terminal.status()
+                shown = terminal.screen()
+                before_mode, after_mode = terminal.modes()
+            with open(log, encoding="utf-8", errors="replace") as calls:
+                after_failure = calls.read().partition("(INJECTED)")[2]
+        if status != 1:
+            problems.append(f"{what}: status {status}, expected 1")
+        if shown.split("\n")[-1] != "rovnice: standardni vystup nelze zapsat: Input/output error":
+            problems.append(f"{what}: the screen shows:\n{shown}")
+        if "read(" in after_failure:
+            problems.append(f"{what}: the terminal was read after the failed write:{after_failure}")
+        if before_mode != after_mode:
+            problems.append(f"{what}: the terminal's mode was {before_mode.strip()}, is {after_mode.strip()}")
+    return problems
+
+
 def hang_up(program):
     """A read of the terminal that gives 0 bytes (a hang-up) ends the dialogue
     as the end of input does, with status 0 and no error, even where the
@@ -628,7 +659,7 @@ def input_not_a_terminal(program):
 
 CASES = [plain_session, bytes_outside_ascii, end_of_input_at_every_prompt, interrupted, read_error, hang_up,
          output_not_a_terminal, input_not_a_terminal]
-LINE_EDITOR_CASES = [czech_letters_edited, resized_in_mid_line, keys_then_a_digit_at_a_full_line,
+LINE_EDITOR_CASES = [czech_letters_edited, prompt_not_written, resized_in_mid_line, keys_then_a_digit_at_a_full_line,
                      end_of_line_keys, edited_lines, history_of_distinct_lines, stopped_and_continued,
                      hang_up_after_a_stop, long_pasted_line, keys_at_a_full_line, repeat_counts_dropped,
                      quoted_characters_past_the_limit]
