@@ -30,6 +30,8 @@ Checks, exiting 1 when one fails (all on counted figures):
   then both 64 KiB buffers of the terminal are in use): a growth of 4 bytes a
   pass, while the resident size of one session moves by a few hundred KiB
   from run to run, and one allocation kept by each pass adds at least 16;
+- as many heap allocations per typed line at a terminal (a pty, where the
+  line editor reads) in the C locale as in C.UTF-8;
 - the executable imports no allocation function by name (nm); this shows
   that no code of its own calls one directly, while that no pass allocates
   is what memcheck's count shows.
@@ -39,9 +41,11 @@ to be drained in large pieces, and the output is drained by a reader that
 polls rather than waits, so the program never has to wake a partner process:
 what is measured is the program's own work, not the scheduler's.
 """
+import contextlib
 import fcntl
 import os
 import pathlib
+import pty
 import re
 import shutil
 import statistics
@@ -164,6 +168,47 @@ def count(program):
     return counts
 
 
+TERMINAL_PASSES = (10, 50)
+TERMINAL_LOCALES = ("C", "C.UTF-8")
+
+
+def typed_at_a_terminal(program, locale, passes):
+    """The heap allocations, as memcheck counts them, of a session of PASSES
+    typed at a terminal (a pty) in LOCALE, and how many lines it types."""
+    typed = session(passes)
+    with tempfile.TemporaryDirectory() as folder:
+        report = os.path.join(folder, "report")
+        child, terminal = pty.fork()
+        if child == 0:
+            os.execvpe("valgrind", ["valgrind", f"--log-file={report}", program],
+                       {**os.environ, "LC_ALL": locale, "TERM": "xterm"})
+        received = []
+
+        def read_all():
+            with contextlib.suppress(OSError):  # EIO once the program has ended
+                while chunk := os.read(terminal, 65536):
+                    received.append(chunk)
+        reader = threading.Thread(target=read_all)
+        reader.start()
+        os.write(terminal, typed)
+        _, status = os.waitpid(child, 0)
+        reader.join()
+        os.close(terminal)
+        if os.waitstatus_to_exitcode(status) != 0:
+            sys.exit(f"{program} at a terminal in {locale} exited with status {os.waitstatus_to_exitcode(status)}")
+        with open(report, encoding="utf-8") as counted:
+            return found(r"total heap usage: ([\d,]+) allocs")(counted.read()), typed.count(b"\n")
+
+
+def allocations_per_line_at_a_terminal(program):
+    """The heap allocations per typed line at a terminal in each locale, start-up left out."""
+    per_line = {}
+    for locale in TERMINAL_LOCALES:
+        (fewer, fewer_lines), (more, more_lines) = (typed_at_a_terminal(program, locale, n) for n in TERMINAL_PASSES)
+        per_line[locale] = (more - fewer) / (more_lines - fewer_lines)
+    return per_line
+
+
 def per_pass(values):
     return {n: (values[n] - values[LENGTHS[0]]) / (n - LENGTHS[0]) for n in LENGTHS[1:]}
 
@@ -241,6 +286,13 @@ def main():
         print(f"peak memory at {shorter:,} passes: {peaks[shorter]:,} KiB, at {longer:,}: {peaks[longer]:,} KiB")
         if peaks[longer] - peaks[shorter] > MAX_MEMORY_GROWTH_KIB:
             failures.append("the peak memory grows with the length of the session")
+
+    if shutil.which("valgrind"):
+        per_line = allocations_per_line_at_a_terminal(program)
+        print("heap allocations per typed line at a terminal: "
+              + ", ".join(f"{per_line[locale]:.2f} in {locale}" for locale in TERMINAL_LOCALES))
+        if len(set(per_line.values())) != 1:
+            failures.append("a line typed at a terminal allocates more in one locale than in the other")
 
     allocators = own_allocations(program)
     print(f"allocation functions the executable calls: {', '.join(allocators) or 'none'}")
