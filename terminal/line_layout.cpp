@@ -42,7 +42,9 @@ std::size_t columns_of(wchar_t character)
 // the same cells; the cursor's place once a cell of the cursor's character
 // has been put there.
 struct Drawing {
-    Rows editor;
+    std::size_t editor_width = 1;
+    std::size_t editor_column = 0;
+    bool editor_wrapped = false; // the last cell filled the editor's row
     Rows terminal;
     bool cursor_next = false;
     std::optional<ScreenPosition> cursor;
@@ -52,9 +54,10 @@ struct Drawing {
 // where the cell fills its row. Where the terminal puts it.
 ScreenPosition put_cell(Drawing& drawing, std::size_t columns)
 {
-    drawing.editor.next.column += columns;
-    if (drawing.editor.next.column >= drawing.editor.width) {
-        drawing.editor.next = {.row = drawing.editor.next.row + 1, .column = 0};
+    drawing.editor_column += columns;
+    drawing.editor_wrapped = drawing.editor_column >= drawing.editor_width;
+    if (drawing.editor_wrapped) {
+        drawing.editor_column = 0;
     }
     return place(drawing.terminal, columns);
 }
@@ -64,7 +67,7 @@ ScreenPosition put_cell(Drawing& drawing, std::size_t columns)
 void draw_cell(Drawing& drawing, wchar_t character)
 {
     const std::size_t columns = columns_of(character);
-    while (columns <= drawing.editor.width && drawing.editor.next.column + columns > drawing.editor.width) {
+    while (columns <= drawing.editor_width && drawing.editor_column + columns > drawing.editor_width) {
         put_cell(drawing, 1);
     }
     const ScreenPosition start = put_cell(drawing, columns);
@@ -80,12 +83,13 @@ void draw_character(Drawing& drawing, wchar_t character)
     if (character == L'\t') {
         do {
             draw_cell(drawing, L' ');
-        } while (drawing.editor.next.column % 8 != 0);
+        } while (drawing.editor_column % 8 != 0);
         return;
     }
     if (character == L'\n') {
-        // A row of its own on both.
-        drawing.editor.next = {.row = drawing.editor.next.row + 1, .column = 0};
+        // The next row on both, with no cell.
+        drawing.editor_column = 0;
+        drawing.editor_wrapped = false;
         drawing.terminal.next = {.row = drawing.terminal.next.row + 1, .column = 0};
         return;
     }
@@ -111,7 +115,7 @@ ScreenPosition cursor_after_rewrap(std::span<const wchar_t> prompt, std::span<co
                                    std::size_t drawn_width, std::size_t new_width)
 {
     Drawing drawing;
-    drawing.editor.width = std::max<std::size_t>(drawn_width, 1);
+    drawing.editor_width = std::max<std::size_t>(drawn_width, 1);
     drawing.terminal.width = std::max<std::size_t>(new_width, 1);
     // The prompt's characters go to re_putc as they are.
     for (const wchar_t character : prompt) {
@@ -124,8 +128,7 @@ ScreenPosition cursor_after_rewrap(std::span<const wchar_t> prompt, std::span<co
     drawing.cursor_next = drawing.cursor_next || cursor >= line.size();
     // A text that ends at the editor's row's end: libedit moves on to the
     // next row by writing a blank there.
-    const bool ends_at_a_row_end = drawing.editor.next.column == 0 && drawing.editor.next.row > 0;
-    if (ends_at_a_row_end) {
+    if (drawing.editor_wrapped) {
         draw_cell(drawing, L' ');
     }
     // After the last cell, on the row that holds it where that row is full.

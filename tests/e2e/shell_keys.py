@@ -208,11 +208,11 @@ def quoted_control_character_kept(program):
 
 def home_end_delete(program):
     """Home, End and Delete as tmux sends them (ESC [1~, ESC [4~, ESC [3~), under
-    TERM=xterm-256color and linux, whose terminfo says other sequences, and
-    dumb, which says none: 123, Left Left, Home, End, Home, Delete leaves 23,
+    TERM=xterm-256color, tmux-256color and linux, whose terminfo says other
+    sequences, and dumb, which says none: 123, Left Left, Home, End, Home, Delete leaves 23,
     the cursor at its start."""
     problems = []
-    for term in ("xterm-256color", "linux", "dumb"):
+    for term in ("xterm-256color", "tmux-256color", "linux", "dumb"):
         with tmux_terminal.window(shlex.quote(program), "C.UTF-8", term=term) as terminal:
             terminal.wait_for_end("a= ")
             terminal.type("123")

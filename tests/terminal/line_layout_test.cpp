@@ -107,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A combining acute joins the e before it.
         RewrapCase{"combining_after_it", L"e\u03015", 2, 80, 80, {0, 4}},
         RewrapCase{"combining_on_it", L"e\u03015", 1, 80, 80, {0, 4}},
-        RewrapCase{"composed", L"\u00e95", 1, 80, 80, {0, 4}}, RewrapCase{"emoji", L"\U0001f6001", 1, 80, 80, {0, 5}},
+        RewrapCase{"composed", L"\u00e95", 1, 80, 80, {0, 4}},
+        RewrapCase{"czech_letters", L"\u010d\u00e15", 2, 80, 80, {0, 5}},
+        RewrapCase{"emoji", L"\U0001f6001", 1, 80, 80, {0, 5}},
         RewrapCase{"control_as_caret",
                    L"1\x01"
                    L"2",
@@ -133,7 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                    80,
                    {0, 11}},
         RewrapCase{"escape_rewrapped", std::wstring{L'1', standing_for(0xc4), L'5'}, 2, 80, 5, {2, 1}},
-        RewrapCase{"one_column", L"12", 2, 80, 1, {4, 1}}),
+        RewrapCase{"one_column", L"12", 2, 80, 1, {4, 1}},
+        // At 2 columns 数 fills a row: a blank before it where it does not
+        // start one.
+        RewrapCase{"wide_at_two_columns", L"\u6570", 0, 2, 5, {1, 0}},
+        // A quoted line end starts a row with no blank before it.
+        RewrapCase{"line_end", L"1\n2", 3, 80, 80, {1, 1}}, RewrapCase{"line_end_last", L"1\n", 2, 80, 80, {1, 0}}),
     testing::PrintToStringParamName());
 
 struct RedrawCase {
@@ -170,6 +177,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RedrawCase{"no_clear", 1, {.up = "\x1b[A", .clear_down = ""}, "\r\n"},
                     RedrawCase{"no_up", 1, {.up = "", .clear_down = "\x1b[J"}, "\r\n"}),
     testing::PrintToStringParamName());
+
+TEST(LineLayout, PutsAWideCharacterFirstOnTheFirstRow)
+{
+    const InUtf8Locale locale;
+    ASSERT_TRUE(locale.there());
+    const ScreenPosition cursor = cursor_after_rewrap({}, std::wstring_view(L"\u6570"), 0, 80, 1);
+    EXPECT_EQ(0U, cursor.row);
+    EXPECT_EQ(0U, cursor.column);
+}
 
 TEST(LineLayout, RedrawStartKeepsWithinItsLimit)
 {

@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Utf8, DecodeUtf8,
 
 TEST(Utf8, EncodesEachCharacterAsItWasTyped)
 {
-    for (const std::string_view typed : {"1", "\xc2\x80", "\xc3\xa1", "\xdf\xbf", "\xe0\xa0\x80", "\xef\xbf\xbf",
-                                         "\xe5\xb0\xb5", "\xf0\x90\x80\x80", "\xf4\x8f\xbf\xbf"}) {
+    for (const std::string_view typed : {"1", "\x7f", "\xc2\x80", "\xc3\xa1", "\xdf\xbf", "\xe0\xa0\x80",
+                                         "\xef\xbf\xbf", "\xe5\xb0\xb5", "\xf0\x90\x80\x80", "\xf4\x8f\xbf\xbf"}) {
         const auto character = static_cast<wchar_t>(decode_utf8(bytes_of(typed)).code);
         std::array<char, 4> encoded{};
         const std::size_t count = encode_utf8(character, encoded);
@@ -110,6 +110,9 @@ TEST(Utf8, GivesEveryByteBackThroughItsStandIn)
 TEST(Utf8, StandsInForNoOtherCharacter)
 {
     EXPECT_EQ(L'a', widened('a'));
+    EXPECT_EQ(L'\x7f', widened('\x7f'));
+    // libedit shows a stand-in as \U+DCC4, which names the byte, C4.
+    EXPECT_EQ(wchar_t{0xdcc4}, widened('\xc4'));
     EXPECT_FALSE(stands_for_a_byte(widened('\x7f')));
     EXPECT_FALSE(stands_for_a_byte(static_cast<wchar_t>(standing_for(0x80) - 1)));
     EXPECT_FALSE(stands_for_a_byte(static_cast<wchar_t>(standing_for(0xff) + 1)));
