@@ -107,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A combining acute joins the e before it.
         RewrapCase{"combining_after_it", L"e\u03015", 2, 80, 80, {0, 4}},
         RewrapCase{"combining_on_it", L"e\u03015", 1, 80, 80, {0, 4}},
+        // A mark after a character that fills the row: the cursor on it is
+        // on the next character, on the next row.
+        RewrapCase{"combining_at_a_rows_end", ONES_17.substr(1) + L"e\u03015", 17, 20, 20, {1, 0}},
         RewrapCase{"composed", L"\u00e95", 1, 80, 80, {0, 4}},
         RewrapCase{"czech_letters", L"\u010d\u00e15", 2, 80, 80, {0, 5}},
         RewrapCase{"emoji", L"\U0001f6001", 1, 80, 80, {0, 5}},
@@ -134,6 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
                    80,
                    80,
                    {0, 11}},
+        RewrapCase{"not_printable_at_ffff",
+                   L"\uffff"
+                   L"5",
+                   1,
+                   80,
+                   80,
+                   {0, 10}},
         RewrapCase{"escape_rewrapped", std::wstring{L'1', standing_for(0xc4), L'5'}, 2, 80, 5, {2, 1}},
         RewrapCase{"one_column", L"12", 2, 80, 1, {4, 1}},
         // At 2 columns 数 fills a row: a blank before it where it does not
@@ -185,6 +195,20 @@ TEST(LineLayout, PutsAWideCharacterFirstOnTheFirstRow)
     const ScreenPosition cursor = cursor_after_rewrap({}, std::wstring_view(L"\u6570"), 0, 80, 1);
     EXPECT_EQ(0U, cursor.row);
     EXPECT_EQ(0U, cursor.column);
+}
+
+TEST(LineLayout, RedrawStartFillsItsLimitAndNoMore)
+{
+    std::array<char, REDRAW_START_LIMIT> written{};
+    // One-byte strings: 1 + 1,022 ups + 1 fill it exactly.
+    EXPECT_EQ(REDRAW_START_LIMIT, redraw_start(100000, {.up = "U", .clear_down = "C"}, written));
+    // An up that just fits once, beside the carriage return and the clear.
+    const std::string up(REDRAW_START_LIMIT - 4, 'U');
+    EXPECT_EQ(REDRAW_START_LIMIT, redraw_start(5, {.up = up, .clear_down = "\x1b[J"}, written));
+    // Strings that do not fit are as good as none.
+    const std::string clear(REDRAW_START_LIMIT, 'C');
+    EXPECT_EQ(2U, redraw_start(5, {.up = "\x1b[A", .clear_down = clear}, written));
+    EXPECT_EQ(2U, redraw_start(5, {.up = up + "U", .clear_down = "\x1b[J"}, written));
 }
 
 TEST(LineLayout, RedrawStartKeepsWithinItsLimit)
