@@ -20,7 +20,8 @@ struct ScreenPosition {
 // columns wide that shows what the editor drew at `drawn_width` (both at
 // least 1), rewrapped there (the terminal keeps the cursor on its
 // character). The editor draws as libedit does: a character in the columns
-// wcwidth gives it (a combining one in none), a wide one that does not fit
+// wcwidth gives it (a combining one in none, as Debian 12's libedit has it;
+// later ones give it a column of their own), a wide one that does not fit
 // the row's end on the next, the rest of the row filled with blanks; a
 // control character as ^A, any other it cannot draw as \U+DCC4; a tab up to
 // the next multiple of 8; and where the text ends at a row's end, one blank

@@ -19,7 +19,9 @@ from cases import run as cases_run  # noqa: E402
 from sessions import RETRY  # noqa: E402
 
 RETRIED = "\n" + RETRY.decode().rstrip() + "\nb="
-LATIN_1_LETTERS = "\u00e1\u00e9\u00ed\u00f3\u00fa\u00fd\u00a7\u00a0"
+# Each bound first and last: U+0080, a control character, which libedit shows
+# as ^ and U+00C0, and ÿ.
+LATIN_1_LETTERS = "\u00e1\u00e9\u00ed\u00f3\u00fa\u00fd\u00a7\u00a0\u00ff\u0080"
 
 
 def escaped(text):
@@ -38,9 +40,9 @@ def rejected_at_b(terminal, typed):
 
 
 def latin_1_letters(program):
-    """á, é, í, ó, ú, ý, § and a no-break space (U+0080 to U+00FF, which
-    libedit's key map would take for keys with Meta) are kept as typed, in a
-    UTF-8 locale and in the C one: 1á reads 1, and b= fails on á."""
+    """á, é, í, ó, ú, ý, §, a no-break space, ÿ and U+0080 (U+0080 to U+00FF,
+    which libedit's key map would take for keys with Meta) are kept as typed,
+    in a UTF-8 locale and in the C one: 1á reads 1, and b= fails on á."""
     problems = []
     for locale in ("C.UTF-8", "C"):
         for letter in LATIN_1_LETTERS:
@@ -48,7 +50,7 @@ def latin_1_letters(program):
             with tmux_terminal.window(shlex.quote(program), locale) as terminal:
                 terminal.wait_for_end("a= ")
                 terminal.type(typed)
-                shown = typed if locale == "C.UTF-8" else escaped(typed)
+                shown = typed.replace("\u0080", "^\u00c0") if locale == "C.UTF-8" else escaped(typed)
                 terminal.wait_for(lambda screen, s=shown: screen.endswith(("a= " + s).rstrip()),
                                   f"the echo of {typed!r}")
                 if not rejected_at_b(terminal, typed):
@@ -142,23 +144,30 @@ def rewrapped_narrower(program):
 
 def whole_characters(program):
     """é typed as e and a combining acute, and 数, two columns wide, are
-    passed over and rubbed out whole, the cursor where bash puts it: e, U+0301,
-    5, then Left three times: columns 4, 3 and 3, and one Backspace rubs out
-    é; 1数数2, Left three times: 8, 6 and 4, Right: 6; Ctrl-A, 7 shows
-    71数数2, and Enter gives the dialogue 71, b= failing on the rest."""
+    passed over and rubbed out whole, as bash does: 1, e, U+0301, Left twice
+    and 7 gives 71é, and one Backspace at the end then rubs out é, so that the
+    dialogue gets 71 (libedit's drawing of a combining mark is its own, and
+    differs from version to version: the dialogue tells). 1数数2, Left three
+    times: columns 8, 6 and 4, Right: 6; Ctrl-A, 7 shows 71数数2, and Enter
+    gives the dialogue 71, b= failing on the rest."""
     problems = []
     with tmux_terminal.window(shlex.quote(program), "C.UTF-8") as terminal:
         terminal.wait_for_end("a= ")
-        terminal.type("e\u03015")
+        terminal.type("1e\u0301")
         terminal.wait_for_cursor(5)
-        for column in (4, 3, 3):
-            terminal.keys("Left")
-            terminal.wait_for_cursor(column)
-        terminal.keys("Right")
-        terminal.wait_for_cursor(4)
-        terminal.keys("BSpace")
-        terminal.wait_for(lambda screen: screen.endswith("a= 5"), "e and its accent rubbed out at once")
-        terminal.keys("End", "C-u")
+        terminal.keys("Left", "Left")
+        terminal.wait_for_cursor(3)
+        terminal.type("7")
+        terminal.keys("End", "BSpace")
+        terminal.wait_for_cursor(5)
+        terminal.keys("Enter")
+        terminal.wait_for_end("b= ")
+        typed_plainly(terminal, ["0", "1", "1", "0", "1", "1", "n"])
+        shown = terminal.screen()
+        if "Rovnice c. 1: 71x^2+0x+1=0" not in shown.split("\n"):
+            problems.append(f"no line 'Rovnice c. 1: 71x^2+0x+1=0' on the screen:\n{shown}")
+    with tmux_terminal.window(shlex.quote(program), "C.UTF-8") as terminal:
+        terminal.wait_for_end("a= ")
         terminal.type("1\u6570\u65702")
         terminal.wait_for_cursor(9)
         for column in (8, 6, 4):
@@ -175,6 +184,17 @@ def whole_characters(program):
         if not rejected_at_b(terminal, "71\u6570\u65702"):
             problems.append("b= did not fail on 数数2, or the status was not 0")
     return problems
+
+
+def typed_plainly(terminal, lines):
+    """Types each line and Enter, each once the program waits for it: the
+    screen changed, and ends with the next prompt (its blank not shown)."""
+    for line in lines:
+        before = terminal.screen()
+        terminal.type(line)
+        terminal.keys("Enter")
+        terminal.wait_for(lambda screen, b=before: screen != b and screen.endswith(("=", ":")),
+                          f"the prompt after {line!r}")
 
 
 def quoted_control_character_kept(program):
@@ -262,10 +282,12 @@ def dumb_terminal_resized(program):
 def shell_words(program):
     """Ctrl-W rubs out back to the blank before the word: -2.5e+3, +4 and 1,5
     each whole; Ctrl-U what stands before the cursor; Alt-Backspace the
-    letters and digits before the cursor, 5 of -2.5."""
+    letters and digits before the cursor, 5 of -2.5. Ctrl-Space before them
+    sets the mark, typing nothing."""
     problems = []
     with tmux_terminal.window(shlex.quote(program), "C.UTF-8") as terminal:
         terminal.wait_for_end("a= ")
+        terminal.keys("C-Space")
         for typed, left in (("1 -2.5e+3", "1 "), ("x +4", "x "), ("7 1,5  ", "7 ")):
             terminal.type(typed)
             terminal.wait_for_end("a= " + typed.rstrip())
