@@ -366,15 +366,17 @@ def prompt_not_written(program):
     the prompt itself, which the line editor draws, the program reads nothing
     more: it ends at once with status 1 and its one line on standard error,
     the terminal in its own mode again, and strace sees no read of the
-    terminal after the failed write."""
+    terminal after the failed write. Each write fails with an error of its
+    own, which the line names."""
     if not shutil.which("strace"):
         return None  # skipped: strace injects the error
     problems = []
-    for write, what in ((1, "the lines before the prompt"), (2, "the prompt")):
+    for write, error, told, what in ((1, "EIO", "Input/output error", "the lines before the prompt"),
+                                     (2, "ENOSPC", "No space left on device", "the prompt")):
         with tempfile.TemporaryDirectory() as folder:
             log = os.path.join(folder, "strace.log")
             traced = (f"ASAN_OPTIONS=detect_leaks=0 strace -qq -o {shlex.quote(log)} -P \"$(tty)\" "
-                      f"-e trace=read,write -e inject=write:error=EIO:when={write} " + command_line(program))
+                      f"-e trace=read,write -e inject=write:error={error}:when={write} " + command_line(program))
             with tmux_terminal.window(traced) as terminal:
                 status = terminal.status()
                 shown = terminal.screen()
@@ -383,7 +385,7 @@ def prompt_not_written(program):
                 after_failure = calls.read().partition("(INJECTED)")[2]
         if status != 1:
             problems.append(f"{what}: status {status}, expected 1")
-        if shown.split("\n")[-1] != "rovnice: standardni vystup nelze zapsat: Input/output error":
+        if shown.split("\n")[-1] != f"rovnice: standardni vystup nelze zapsat: {told}":
             problems.append(f"{what}: the screen shows:\n{shown}")
         if "read(" in after_failure:
             problems.append(f"{what}: the terminal was read after the failed write:{after_failure}")
