@@ -169,7 +169,7 @@ std::ostream& operator<<(std::ostream& out, const PromptCase& row)
 
 class HandOverPrompt : public testing::TestWithParam<PromptCase> {};
 
-TEST_P(HandOverPrompt, WritesAllButTheLastLinesEnd)
+TEST_P(HandOverPrompt, WritesAllButTheLastCharactersOfTheLastLine)
 {
     const PromptCase& row = GetParam();
     CapturedOutput captured;
@@ -220,8 +220,12 @@ TEST(TerminalInput, ReadsNothingForOutputThatCannotBeWritten)
     EXPECT_EQ(std::char_traits<char>::eof(), stream.get());
     EXPECT_EQ(0, input.read_error());
     EXPECT_EQ(ENOSPC, output.write_error());
-    close(ends[0]);
+    // What was typed is still there, unread.
     close(ends[1]);
+    std::array<char, 4> left{};
+    EXPECT_EQ(2, read(ends[0], left.data(), left.size()));
+    EXPECT_EQ("1\n", std::string_view(left.data(), 2));
+    close(ends[0]);
 }
 
 #endif
