@@ -200,24 +200,27 @@ def first_byte_ff(program, folder):
     return check(*run_with_files(lambda i, o: [program], b"\xff\n" + COMPLETE_INPUT, folder), 0, expected)
 
 
-def drain(fd, received, delay):
-    time.sleep(delay)
+def drain(fd, received, before):
+    """Reads FD to its end into RECEIVED, once BEFORE() has returned where it is given."""
+    if before is not None:
+        before()
     while chunk := os.read(fd, 1 << 16):
         received.append(chunk)
 
 
 EAGAIN_READ = re.compile(r"^read\(0, .*= -1 EAGAIN", re.MULTILINE)
+EAGAIN_WRITE = re.compile(r"^write\(1, .*= -1 EAGAIN", re.MULTILINE)
 
 
-def read_found_nothing(log):
-    """Waits until strace's LOG shows a read of standard input that found
-    nothing there (EAGAIN), after which the program waits for input: whether it
-    came within the time limit."""
+def shown_by(log, call):
+    """Waits until strace's LOG shows the CALL (a pattern) that said to try
+    again (EAGAIN), after which the program waits: whether it came within the
+    time limit."""
     deadline = time.monotonic() + WAIT_SECONDS
     while time.monotonic() < deadline:
         if os.path.exists(log):
             with open(log, encoding="utf-8") as report:
-                if EAGAIN_READ.search(report.read()):
+                if call.search(report.read()):
                     return True
         time.sleep(0.01)
     return False
@@ -239,18 +242,19 @@ def feed(fd, typed, after, ended, keep_open):
         pass  # the program ended before it read everything; its output tells
 
 
-def through_pipes(command, typed, input_blocking=True, output_blocking=True, output_delay=0.0, after=None,
+def through_pipes(command, typed, input_blocking=True, output_blocking=True, read_after=None, after=None,
                   keep_open=True):
     """Runs COMMAND with both ends on pipes, typing only once AFTER() has
     returned, and then keeping the input open unless KEEP_OPEN is false, where
-    AFTER is given: status, output, errors."""
+    AFTER is given, and reading the output only once READ_AFTER() has returned,
+    where it is given: status, output, errors."""
     input_read, input_write = os.pipe()
     output_read, output_write = os.pipe()
     os.set_blocking(input_read, input_blocking)
     os.set_blocking(output_write, output_blocking)
     received = []
     ended = threading.Event()
-    reader = threading.Thread(target=drain, args=(output_read, received, output_delay))
+    reader = threading.Thread(target=drain, args=(output_read, received, read_after))
     reader.start()
     feeder = threading.Thread(target=feed, args=(input_write, typed, after, ended, after is not None and keep_open))
     try:
@@ -271,7 +275,7 @@ def typed_while_waiting(program, folder, injection=None, typed=COMPLETE_INPUT, k
     """PROGRAM on a non-blocking empty input, under strace with INJECTION, given
     TYPED only once a read has found nothing there: status, output, errors."""
     command, log = traced(program, folder, "read,poll", injection)
-    return through_pipes(command, typed, input_blocking=False, after=lambda: read_found_nothing(log),
+    return through_pipes(command, typed, input_blocking=False, after=lambda: shown_by(log, EAGAIN_READ),
                          keep_open=keep_open), log
 
 
@@ -310,16 +314,17 @@ def failing_wait_for_input(program, folder):
 
 
 def non_blocking_output_read_slowly(program, folder):
-    """A non-blocking output that its reader drains slowly: a write finds the
-    pipe full (EAGAIN), and the program waits for room on standard output
-    (not on another descriptor, where it would spin or wait in vain) and
-    writes the rest."""
+    """A non-blocking output that its reader drains only once a write has
+    found the pipe full (EAGAIN): the program waits for room on standard
+    output (not on another descriptor, where it would spin or wait in vain)
+    and writes the rest."""
     typed, expected = session(passes_for(600_000))
     command, log = traced(program, folder, "write,poll")
-    problems = check(*through_pipes(command, typed, output_blocking=False, output_delay=0.5), 0, expected)
+    full = through_pipes(command, typed, output_blocking=False, read_after=lambda: shown_by(log, EAGAIN_WRITE))
+    problems = check(*full, 0, expected)
     with open(log, encoding="utf-8") as report:
         calls = report.read()
-    if not re.search(r"^write\(1, .*= -1 EAGAIN", calls, re.MULTILINE):
+    if not EAGAIN_WRITE.search(calls):
         problems.append("no write of the output returned EAGAIN")
     waits = re.findall(r"^poll\(\[\{fd=(\d+), events=(\w+)", calls, re.MULTILINE)
     if not waits or any(wait != ("1", "POLLOUT") for wait in waits):
