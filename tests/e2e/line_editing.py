@@ -78,8 +78,7 @@ def command_line(program, redirections=""):
 
 def plain_session(program, write_screen=None):
     """The whole fixture typed line by line, each when the program waits."""
-    with tmux_terminal.window(command_line(program)) as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(command_line(program)) as terminal:
         typed_plainly(terminal, lines_of(os.path.join(FIXTURES, "complete_run.in")))
         status = terminal.status()
         shown = terminal.screen()
@@ -100,18 +99,20 @@ def resized_in_mid_line(program):
     typed = "1" * 119 + "\u010d"
     for locale in ("C", "C.UTF-8"):
         shown_line = "a= " + typed.replace("\u010d", "\\U+DCC4\\U+DC8D" if locale == "C" else "\u010d")
-        with tmux_terminal.window(command_line(program), locale) as terminal:
-            terminal.wait_for_end("a= ")
+        with tmux_terminal.prompted(command_line(program), locale) as terminal:
             terminal.type(typed)
             terminal.wait_for_end(shown_line)
             terminal.keys("BSpace")
             terminal.wait_for_end(shown_line.replace("\\U+DC8D", "") if locale == "C" else shown_line[:-1])
-            for width in (60, 90):
+            terminal.log_output()
+            for drawn, width in enumerate((60, 90, tmux_terminal.WIDTH), start=1):
                 terminal.resize(width)
-                terminal.wait_for(lambda shown: shown.count("a= ") == 1 and shown.endswith("a= " + "1" * 119)
-                                  if locale == "C.UTF-8" else shown.count("a= ") == 1,
-                                  f"the line drawn once at {width} columns")
-            terminal.resize(tmux_terminal.WIDTH)
+                # The prompt drawn again is what follows the resize.
+                terminal.wait_for_output(lambda output, d=drawn: output.count(b"a= ") == d,
+                                         f"the line drawn again at {width} columns")
+                shown = terminal.screen()
+                if shown.count("a= ") != 1 or (locale == "C.UTF-8" and not shown.endswith("a= " + "1" * 119)):
+                    problems.append(f"{locale}, {width} columns: the screen shows\n{shown}")
             terminal.keys("Home")
             terminal.wait_for_cursor(len("a= "))
             terminal.keys("C-k")
@@ -131,8 +132,7 @@ def end_of_line_keys(program):
     the cursor and the screen shows it at once; each line starts with no key
     half read (ESC [ and Enter before it), so Alt-3 then 7 gives 7; Up goes
     back past three lines to the first."""
-    with tmux_terminal.window(command_line(program)) as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(command_line(program)) as terminal:
         terminal.type("12")
         terminal.keys("C-d")
         terminal.keys("Home")
@@ -170,8 +170,7 @@ def end_of_line_keys(program):
 
 def edited_lines(program):
     """Left, Ctrl-A and Up edit the line; what is accepted is what is read."""
-    with tmux_terminal.window(command_line(program)) as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(command_line(program)) as terminal:
         typed_plainly(terminal, ["1"])
         terminal.type("5")
         terminal.keys("Left")
@@ -203,8 +202,7 @@ def history_of_distinct_lines(program):
     """Up walks back through the lines typed before, each kept once: an empty
     line (which the dialogue reads past) is not kept, nor a line typed again
     right after itself."""
-    with tmux_terminal.window(command_line(program)) as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(command_line(program)) as terminal:
         typed_plainly(terminal, ["1"])
         terminal.keys("Enter")  # an empty line: b is on the next one
         terminal.type("2")
@@ -238,8 +236,7 @@ def bytes_outside_ascii(program, line_editing=True):
     # 1尵 (E5 B0 B5) would read 1e05 if a byte lost its high bit.
     for locale, typed in (("C", "1\u010d\u03c0"), ("C", "1\u5c35"), ("C.UTF-8", "1\u010d\u03c0")):
         escaped = line_editing and locale == "C"
-        with tmux_terminal.window(command_line(program), locale) as terminal:
-            terminal.wait_for_end("a= ")
+        with tmux_terminal.prompted(command_line(program), locale) as terminal:
             terminal.type(typed)
             terminal.wait_for(lambda shown: shown.startswith(HEADING.decode() + "a= 1") and shown.count("\n") == 2,
                               "the echo of 1 and characters outside ASCII")
@@ -264,8 +261,7 @@ def czech_letters_edited(program):
     out π at once, Left moves over č, and the dialogue gets the bytes as typed
     (12č reads 12, and the next prompt fails on č). A byte that is not UTF-8
     (a pasted FF) stays an escape, as in the C locale."""
-    with tmux_terminal.window(command_line(program), "C.UTF-8") as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(command_line(program), "C.UTF-8") as terminal:
         terminal.type("1\u010d\u03c0")
         terminal.wait_for_end("a= 1\u010d\u03c0")
         terminal.keys("BSpace")
@@ -303,8 +299,7 @@ def end_of_input_at_every_prompt(program):
     the prompt's line finished and the terminal in the mode it had."""
     problems = []
     for prompt, typed in TYPED_BEFORE_END.items():
-        with tmux_terminal.window(command_line(program)) as terminal:
-            terminal.wait_for_end("a= ")
+        with tmux_terminal.prompted(command_line(program)) as terminal:
             typed_plainly(terminal, typed)
             before = terminal.screen()
             terminal.keys("C-d")
@@ -319,8 +314,7 @@ def end_of_input_at_every_prompt(program):
 
 def interrupted(program):
     """Ctrl-C ends the run as the shell's 130, the terminal in its own mode again."""
-    with tmux_terminal.window(command_line(program)) as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(command_line(program)) as terminal:
         typed_plainly(terminal, ["1"])
         terminal.type("5")
         terminal.wait_for_end("b= 5")
@@ -405,8 +399,7 @@ def hang_up(program):
     hang_up_read = sum(len(line) + 1 for line in typed) + 1
     traced = ("ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -P \"$(tty)\" -e trace=read "
               f"-e inject=read:retval=0:when={hang_up_read} " + command_line(program))
-    with tmux_terminal.window(traced) as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(traced) as terminal:
         typed_plainly(terminal, typed)
         status = terminal.status()
         shown = terminal.screen()
@@ -492,8 +485,7 @@ def long_pasted_line(program, memory_limit=True):
     the rest, in bounded memory: a number far beyond the largest double,
     refused like text. Up brings the whole line back."""
     refused = RETRY.decode().rstrip("\n").rstrip() + "\na="
-    with tmux_terminal.window(command_line(program)) as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(command_line(program)) as terminal:
         terminal.paste(b"1" * (1 << 20))
         terminal.keys("Enter")
         terminal.wait_for_end(refused)
@@ -520,8 +512,7 @@ def keys_at_a_full_line(program):
     """A full line drops printable characters, a space among them, but not the
     bytes of a key such as Home (ESC [ 1 ~); Ctrl-D deletes the character at
     the cursor, which makes room for one more."""
-    with tmux_terminal.window(command_line(program)) as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(command_line(program)) as terminal:
         terminal.paste(b"23" + b"1" * (LINE_LIMIT - 2))
         terminal.wait_for(lambda shown: len(shown.split("a= ", 1)[-1].replace("\n", "")) == LINE_LIMIT,
                           "the pasted line")
@@ -564,8 +555,7 @@ def keys_then_a_digit_at_a_full_line(program):
     """See KEYS_BEFORE_A_DIGIT."""
     problems = []
     for name, (keys, expected) in KEYS_BEFORE_A_DIGIT.items():
-        with tmux_terminal.window(command_line(program)) as terminal:
-            terminal.wait_for_end("a= ")
+        with tmux_terminal.prompted(command_line(program)) as terminal:
             terminal.paste(FULL_LINE.encode())
             terminal.wait_for(lambda shown: len(shown.split("a= ", 1)[-1].replace("\n", "")) == LINE_LIMIT,
                               "the pasted line")
@@ -588,8 +578,7 @@ def repeat_counts_dropped(program):
     """Alt with a digit, which starts a repeat count that the digits after it
     extend, up to a million repeats of the next key, is dropped whole: Alt-5,
     99, Alt-0, Alt-9, then 1, reads 991."""
-    with tmux_terminal.window(command_line(program)) as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(command_line(program)) as terminal:
         terminal.keys("M-5")
         terminal.type("99")
         terminal.keys("M-0")
@@ -607,8 +596,7 @@ def quoted_characters_past_the_limit(program):
     """Ctrl-V then a control character inserts it even into a full line; what
     it adds goes before the next key, so the line read is the full line: its
     number is refused once, and no rest of the line is refused after it."""
-    with tmux_terminal.window(command_line(program)) as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(command_line(program)) as terminal:
         terminal.paste(b"1" * LINE_LIMIT + b"\x16\x01" * 1000)
         terminal.keys("Enter")
         terminal.wait_for_end(RETRY.decode().rstrip() + "\na=")
@@ -681,15 +669,8 @@ def main():
         cases = [functools.partial(case, memory_limit=False) if case is long_pasted_line else case
                  for case in cases]
 
-    def caught(case):
-        def run():
-            try:
-                return case(program)
-            except tmux_terminal.Timeout as timeout:
-                return [str(timeout)]
-        return run
-
-    named = [(getattr(case, "func", case).__name__, caught(case)) for case in cases]
+    named = [(getattr(case, "func", case).__name__, tmux_terminal.timeouts_as_problems(case, program))
+             for case in cases]
     return cases_run(named, "strace is not installed")
 
 

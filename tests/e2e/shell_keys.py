@@ -30,13 +30,20 @@ def escaped(text):
                    for character in text)
 
 
-def rejected_at_b(terminal, typed):
-    """Types TYPED and Enter at a=, where it reads 1 and leaves the rest for
-    b=: whether b= then fails on it, as through a pipe."""
+def rejected_at_b(terminal):
+    """Enter after what was typed at a=, where the dialogue reads a number and leaves
+    the rest for b=: whether b= then fails on it, as through a pipe, and the
+    input ends there with status 0."""
+    return ended_at_b(terminal, RETRIED.lstrip("\n")) == []
+
+
+def ended_at_b(terminal, shown_after_b=""):
+    """Enter, then Ctrl-D once b= shows with SHOWN_AFTER_B: the problem with
+    the exit status, if there is one."""
     terminal.keys("Enter")
-    terminal.wait_for_end("b= " + RETRIED.lstrip("\n"))
+    terminal.wait_for_end("b= " + shown_after_b)
     terminal.keys("C-d")
-    return terminal.status() == 0
+    return tmux_terminal.status_problems(terminal)
 
 
 def latin_1_letters(program):
@@ -47,13 +54,12 @@ def latin_1_letters(program):
     for locale in ("C.UTF-8", "C"):
         for letter in LATIN_1_LETTERS:
             typed = "1" + letter
-            with tmux_terminal.window(shlex.quote(program), locale) as terminal:
-                terminal.wait_for_end("a= ")
+            with tmux_terminal.prompted(shlex.quote(program), locale) as terminal:
                 terminal.type(typed)
                 shown = typed.replace("\u0080", "^\u00c0") if locale == "C.UTF-8" else escaped(typed)
                 terminal.wait_for(lambda screen, s=shown: screen.endswith(("a= " + s).rstrip()),
                                   f"the echo of {typed!r}")
-                if not rejected_at_b(terminal, typed):
+                if not rejected_at_b(terminal):
                     problems.append(f"{locale}, {typed!r}: b= did not fail on the letter, or the status was not 0")
     return problems
 
@@ -71,8 +77,7 @@ def redrawn_in_place(program):
     and a line of two rows again from the prompt's first row: one copy on the
     screen, the cursor where it was, and the line edited on from there."""
     typed = "1" * 100 + "2345"
-    with tmux_terminal.window(shlex.quote(program), "C.UTF-8", width=80, height=24) as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8", width=80, height=24) as terminal:
         terminal.type(typed)
         terminal.wait_for(lambda screen: screen.endswith("2345"), "the line typed")
         terminal.keys("Left", "Left")
@@ -103,11 +108,7 @@ def redrawn_in_place(program):
         terminal.type("7")
         terminal.wait_for_output(lambda output: output.endswith(b"745\b\b"), "the 7 typed")
         check("a stop and continue", 3, typed[:-2] + "7" + typed[-2:])
-        terminal.keys("Enter")
-        terminal.wait_for_end("b= ")
-        terminal.keys("C-d")
-        if terminal.status() != 0:
-            problems.append(f"status {terminal.status()}")
+        problems += ended_at_b(terminal)
     return problems
 
 
@@ -118,8 +119,7 @@ def rewrapped_narrower(program):
     line is drawn once, and it is edited on at its end."""
     problems = []
     for typed, widths in (("1" * 97, (20, 25, 50, 100)), ("1" * 40 + "\u6570" * 30, (37, 20, 25, 50, 80, 33))):
-        with tmux_terminal.window(shlex.quote(program), "C.UTF-8", width=80, height=40) as terminal:
-            terminal.wait_for_end("a= ")
+        with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8", width=80, height=40) as terminal:
             for line, next_prompt in (("1", "b= "), ("-3", "c= "), ("2", "Rovnice c.2:\na= ")):
                 terminal.type(line)
                 terminal.keys("Enter")
@@ -151,8 +151,7 @@ def whole_characters(program):
     times: columns 8, 6 and 4, Right: 6; Ctrl-A, 7 shows 71数数2, and Enter
     gives the dialogue 71, b= failing on the rest."""
     problems = []
-    with tmux_terminal.window(shlex.quote(program), "C.UTF-8") as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8") as terminal:
         terminal.type("1e\u0301")
         terminal.wait_for_cursor(5)
         terminal.keys("Left", "Left")
@@ -166,8 +165,7 @@ def whole_characters(program):
         shown = terminal.screen()
         if "Rovnice c. 1: 71x^2+0x+1=0" not in shown.split("\n"):
             problems.append(f"no line 'Rovnice c. 1: 71x^2+0x+1=0' on the screen:\n{shown}")
-    with tmux_terminal.window(shlex.quote(program), "C.UTF-8") as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8") as terminal:
         terminal.type("1\u6570\u65702")
         terminal.wait_for_cursor(9)
         for column in (8, 6, 4):
@@ -181,7 +179,7 @@ def whole_characters(program):
         terminal.wait_for_cursor(4)
         if not terminal.screen().endswith("a= 71\u6570\u65702"):
             problems.append(f"the screen shows:\n{terminal.screen()}")
-        if not rejected_at_b(terminal, "71\u6570\u65702"):
+        if not rejected_at_b(terminal):
             problems.append("b= did not fail on 数数2, or the status was not 0")
     return problems
 
@@ -233,8 +231,7 @@ def home_end_delete(program):
     the cursor at its start."""
     problems = []
     for term in ("xterm-256color", "tmux-256color", "linux", "dumb"):
-        with tmux_terminal.window(shlex.quote(program), "C.UTF-8", term=term) as terminal:
-            terminal.wait_for_end("a= ")
+        with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8", term=term) as terminal:
             terminal.type("123")
             terminal.keys("Left", "Left")
             terminal.wait_for_cursor(4)
@@ -249,11 +246,7 @@ def home_end_delete(program):
             if not terminal.screen().endswith("a= 23") or terminal.cursor() != 3:
                 problems.append(f"{term}: the screen shows, the cursor in column {terminal.cursor()}:\n"
                                 f"{terminal.screen()}")
-            terminal.keys("Enter")
-            terminal.wait_for_end("b= ")
-            terminal.keys("C-d")
-            if terminal.status() != 0:
-                problems.append(f"{term}: status {terminal.status()}")
+            problems += [f"{term}: {problem}" for problem in ended_at_b(terminal)]
     return problems
 
 
@@ -261,8 +254,7 @@ def dumb_terminal_resized(program):
     """Under TERM=dumb a resize draws the line again with a carriage return
     and the line's text alone: no escape sequence, which such a terminal
     would show as it is."""
-    with tmux_terminal.window(shlex.quote(program), "C.UTF-8", term="dumb") as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8", term="dumb") as terminal:
         terminal.type("12345")
         terminal.wait_for_end("a= 12345")
         terminal.keys("Left", "Left")
@@ -285,8 +277,7 @@ def shell_words(program):
     letters and digits before the cursor, 5 of -2.5. Ctrl-Space before them
     sets the mark, typing nothing."""
     problems = []
-    with tmux_terminal.window(shlex.quote(program), "C.UTF-8") as terminal:
-        terminal.wait_for_end("a= ")
+    with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8") as terminal:
         terminal.keys("C-Space")
         for typed, left in (("1 -2.5e+3", "1 "), ("x +4", "x "), ("7 1,5  ", "7 ")):
             terminal.type(typed)
@@ -321,15 +312,7 @@ CASES = [latin_1_letters, redrawn_in_place, rewrapped_narrower, whole_characters
 def main():
     program = os.path.abspath(sys.argv[1])
 
-    def caught(case):
-        def run():
-            try:
-                return case(program)
-            except tmux_terminal.Timeout as timeout:
-                return [str(timeout)]
-        return run
-
-    return cases_run([(case.__name__, caught(case)) for case in CASES])
+    return cases_run([(case.__name__, tmux_terminal.timeouts_as_problems(case, program)) for case in CASES])
 
 
 if __name__ == "__main__":

@@ -160,13 +160,15 @@ def reaped_with_this_process(window):
 
 
 @contextlib.contextmanager
-def shell_window():
-    """A tmux window with an interactive shell of its own, which has job
-    control (Ctrl-Z, fg), its prompt "$ "."""
+def session(width, height, environment, command):
+    """A tmux server of its own, on a socket in a scratch folder, with one
+    window WIDTH by HEIGHT that runs COMMAND(window), a list of arguments,
+    under ENVIRONMENT (env's NAME=VALUE): the Window, its server killed when
+    the block is left, or by the watchdog once this process is gone."""
     with tempfile.TemporaryDirectory() as folder:
         shown = Window(folder)
-        shown.tmux("new-session", "-d", "-s", "main", "-x", str(WIDTH), "-y", str(HEIGHT),
-                   "env", "TERM=screen", "LC_ALL=C", "PS1=$ ", "ENV=", "sh", "-i")
+        shown.tmux("new-session", "-d", "-s", "main", "-x", str(width), "-y", str(height),
+                   "env", *environment, *command(shown))
         reaped_with_this_process(shown)
         try:
             yield shown
@@ -175,24 +177,45 @@ def shell_window():
                 shown.tmux("kill-server")
 
 
-@contextlib.contextmanager
+def shell_window():
+    """A tmux window with an interactive shell of its own, which has job
+    control (Ctrl-Z, fg), its prompt "$ "."""
+    return session(WIDTH, HEIGHT, ["TERM=screen", "LC_ALL=C", "PS1=$ ", "ENV="], lambda _: ["sh", "-i"])
+
+
 def window(command_line, locale="C", term="screen", width=WIDTH, height=HEIGHT):
     """A tmux window WIDTH by HEIGHT that runs the shell line COMMAND_LINE
     (whose standard input and output are the terminal unless it redirects
     them), with LC_ALL set to LOCALE and TERM to TERM."""
-    with tempfile.TemporaryDirectory() as folder:
-        shown = Window(folder)
+    def script(shown):
         # The shell outlives a Ctrl-C, which the terminal sends to its whole
         # process group, as an interactive shell does; the program takes it.
-        script = (f"trap : INT; stty -g >{shlex.quote(shown.path('mode.before'))}; {command_line}; "
-                  f"echo $? >{shlex.quote(shown.path('status'))}; "
-                  f"stty -g >{shlex.quote(shown.path('mode.after'))}; "
-                  f": >{shlex.quote(shown.path('done'))}; exec sleep 600")
-        shown.tmux("new-session", "-d", "-s", "main", "-x", str(width), "-y", str(height),
-                   "env", f"TERM={term}", f"LC_ALL={locale}", "sh", "-c", script)
-        reaped_with_this_process(shown)
+        return ["sh", "-c", f"trap : INT; stty -g >{shlex.quote(shown.path('mode.before'))}; {command_line}; "
+                f"echo $? >{shlex.quote(shown.path('status'))}; "
+                f"stty -g >{shlex.quote(shown.path('mode.after'))}; "
+                f": >{shlex.quote(shown.path('done'))}; exec sleep 600"]
+    return session(width, height, [f"TERM={term}", f"LC_ALL={locale}"], script)
+
+
+@contextlib.contextmanager
+def prompted(command_line, *arguments, **options):
+    """The window() of COMMAND_LINE once the program in it shows its first prompt, a= ."""
+    with window(command_line, *arguments, **options) as shown:
+        shown.wait_for_end("a= ")
+        yield shown
+
+
+def status_problems(terminal, expected=0):
+    """The problem with the program's exit status, once it has ended: none, or a list of one."""
+    status = terminal.status()
+    return [] if status == expected else [f"status {status}, expected {expected}"]
+
+
+def timeouts_as_problems(case, program):
+    """CASE(PROGRAM) as a case of cases.py, a Timeout one of the problems it found."""
+    def run():
         try:
-            yield shown
-        finally:
-            with contextlib.suppress(subprocess.SubprocessError, OSError):
-                shown.tmux("kill-server")
+            return case(program)
+        except Timeout as timeout:
+            return [str(timeout)]
+    return run
