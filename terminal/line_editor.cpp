@@ -99,6 +99,16 @@ std::size_t cursor_of(const LineInfoW& line)
     return static_cast<std::size_t>(line.cursor - line.buffer);
 }
 
+// The characters from the cursor to the edge of the whole character after it
+// (forward) or before it (back, as a negative count): 0 at the line's end.
+int character_step(editline* editor, bool forward)
+{
+    const LineInfoW& line = *el_wline(editor);
+    const std::size_t cursor = cursor_of(line);
+    return forward ? static_cast<int>(character_end(text_of(line), cursor) - cursor)
+                   : -static_cast<int>(cursor - character_start(text_of(line), cursor));
+}
+
 // Rubs out from where `start` says back to the cursor.
 unsigned char rub_out_back_to(editline* editor, std::size_t (*start)(std::span<const wchar_t>, std::size_t))
 {
@@ -248,48 +258,42 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
 
 unsigned char LineEditor::backward_character(editline* editor, int /*key*/)
 {
-    const LineInfoW& line = *el_wline(editor);
-    const std::size_t cursor = cursor_of(line);
-    if (cursor == 0) {
+    const int step = character_step(editor, false);
+    if (step == 0) {
         return CC_ERROR;
     }
-    el_cursor(editor, -static_cast<int>(cursor - character_start(text_of(line), cursor)));
+    el_cursor(editor, step);
     return CC_REFRESH;
 }
 
 unsigned char LineEditor::forward_character(editline* editor, int /*key*/)
 {
-    const LineInfoW& line = *el_wline(editor);
-    const std::size_t cursor = cursor_of(line);
-    const std::size_t end = character_end(text_of(line), cursor);
-    if (end == cursor) {
+    const int step = character_step(editor, true);
+    if (step == 0) {
         return CC_ERROR;
     }
-    el_cursor(editor, static_cast<int>(end - cursor));
+    el_cursor(editor, step);
     return CC_REFRESH;
 }
 
 unsigned char LineEditor::rub_out_character(editline* editor, int /*key*/)
 {
-    const LineInfoW& line = *el_wline(editor);
-    const std::size_t cursor = cursor_of(line);
-    if (cursor == 0) {
+    const int step = character_step(editor, false);
+    if (step == 0) {
         return CC_ERROR;
     }
-    el_wdeletestr(editor, static_cast<int>(cursor - character_start(text_of(line), cursor)));
+    el_wdeletestr(editor, -step);
     return CC_REFRESH;
 }
 
 unsigned char LineEditor::delete_character(editline* editor, int /*key*/)
 {
-    const LineInfoW& line = *el_wline(editor);
-    const std::size_t cursor = cursor_of(line);
-    const std::size_t end = character_end(text_of(line), cursor);
-    if (end == cursor) {
+    const int step = character_step(editor, true);
+    if (step == 0) {
         return CC_ERROR;
     }
-    el_cursor(editor, static_cast<int>(end - cursor));
-    el_wdeletestr(editor, static_cast<int>(end - cursor));
+    el_cursor(editor, step);
+    el_wdeletestr(editor, step);
     return CC_REFRESH;
 }
 
