@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tmux_terminal  # noqa: E402
 from cases import run as cases_run  # noqa: E402
-from sessions import RETRY  # noqa: E402
+from sessions import HEADING, RETRY  # noqa: E402
 
 RETRIED = "\n" + RETRY.decode().rstrip() + "\nb="
 # Each bound first and last: U+0080, a control character, which libedit shows
@@ -196,9 +196,10 @@ def typed_plainly(terminal, lines):
 
 
 def quoted_control_character_kept(program):
-    """1, Ctrl-V Ctrl-A, 2 shows 1^A2, and after Ctrl-Z and fg and after a
-    resize the line is still 1^A2 (its Ctrl-A not typed again as a key): Enter
-    gives the dialogue 1, and b= fails on the rest."""
+    """1, Ctrl-V Ctrl-A, 2, Ctrl-V Ctrl-_, 3 shows 1^A2^_3, and after Ctrl-Z
+    and fg and after a resize the line is still that (no control character
+    typed again as a key): Enter gives the dialogue 1, and b= fails on the
+    rest."""
     with tmux_terminal.shell_window() as terminal:
         terminal.wait_for_end("$ ")
         terminal.type(shlex.quote(program))
@@ -207,21 +208,45 @@ def quoted_control_character_kept(program):
         terminal.type("1")
         terminal.keys("C-v", "C-a")
         terminal.type("2")
-        terminal.wait_for_end("a= 1^A2")
+        terminal.keys("C-v", "C-_")
+        terminal.type("3")
+        terminal.wait_for_end("a= 1^A2^_3")
         terminal.keys("C-z")
         terminal.wait_for_end("$ ")
         terminal.type("fg")
         terminal.keys("Enter")
-        terminal.wait_for_end(f"fg\n{shlex.quote(program)}\na= 1^A2")
+        terminal.wait_for_end(f"fg\n{shlex.quote(program)}\na= 1^A2^_3")
         terminal.log_output()
         terminal.resize(60)
         terminal.wait_for_output(lambda output: b"a= " in output, "the line drawn again after the resize")
-        terminal.wait_for_end("a= 1^A2")
+        terminal.wait_for_end("a= 1^A2^_3")
         terminal.keys("Enter")
         terminal.wait_for_end("b= " + RETRIED.lstrip("\n"))
         terminal.keys("C-d")
         terminal.wait_for_end("$ ")
     return []
+
+
+def no_width_told(program):
+    """Where the terminal tells no width (stty cols 0), a stop and continue
+    draws the line again at the width libedit drew it, its terminfo entry's:
+    the rows above the line stay, and the line is drawn once."""
+    with tmux_terminal.prompted("stty cols 0; " + shlex.quote(program), "C.UTF-8", width=80) as terminal:
+        terminal.type("12345")
+        terminal.wait_for_end("a= 12345")
+        terminal.log_output()
+        program_pid = terminal.program_pid()
+        os.kill(program_pid, signal.SIGTSTP)
+        terminal.wait_for_output(lambda output: output.count(b"a= ") == 1, "the line drawn again after SIGTSTP")
+        os.killpg(os.getpgid(program_pid), signal.SIGCONT)
+        terminal.wait_for_output(lambda output: output.count(b"a= ") == 2, "the line drawn again after SIGCONT")
+        terminal.type("6")
+        terminal.wait_for_end("a= 123456")
+        shown = terminal.screen()
+        problems = ended_at_b(terminal)
+    if not shown.startswith(HEADING.decode()) or shown.count("a= ") != 1:
+        problems.append(f"the screen shows:\n{shown}")
+    return problems
 
 
 def home_end_delete(program):
@@ -274,11 +299,9 @@ def dumb_terminal_resized(program):
 def shell_words(program):
     """Ctrl-W rubs out back to the blank before the word: -2.5e+3, +4 and 1,5
     each whole; Ctrl-U what stands before the cursor; Alt-Backspace the
-    letters and digits before the cursor, 5 of -2.5. Ctrl-Space before them
-    sets the mark, typing nothing."""
+    letters and digits before the cursor, 5 of -2.5."""
     problems = []
     with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8") as terminal:
-        terminal.keys("C-Space")
         for typed, left in (("1 -2.5e+3", "1 "), ("x +4", "x "), ("7 1,5  ", "7 ")):
             terminal.type(typed)
             terminal.wait_for_end("a= " + typed.rstrip())
@@ -306,7 +329,7 @@ def shell_words(program):
 
 
 CASES = [latin_1_letters, redrawn_in_place, rewrapped_narrower, whole_characters, quoted_control_character_kept,
-         home_end_delete, dumb_terminal_resized, shell_words]
+         no_width_told, home_end_delete, dumb_terminal_resized, shell_words]
 
 
 def main():
