@@ -28,7 +28,6 @@ export class Plot {
     this.equations = [];
     this.shown = 0;
     this.view = null;
-    this.drawTime = 0;
     zoomIn.addEventListener("click", () => this.zoom(1 / ZOOM_STEP));
     zoomOut.addEventListener("click", () => this.zoom(ZOOM_STEP));
     reset.addEventListener("click", () => this.follow(this.shown));
@@ -103,7 +102,6 @@ export class Plot {
   }
 
   draw() {
-    const started = performance.now();
     const view = this.view;
     const shown = this.equations[this.shown];
     const parts = [element("title", { id: "plot-title" }, `Graf rovnice č. ${shown.number}: ${writtenEquation(shown)}`),
@@ -115,7 +113,6 @@ export class Plot {
     for (const equation of [...others, shown]) parts.push(this.graph(equation, view, equation === shown));
     this.svg.replaceChildren(...parts);
     this.notes.replaceChildren(...limitsOf(shown, view).map((note) => Object.assign(document.createElement("p"), { textContent: note })));
-    this.drawTime = performance.now() - started;
   }
 
   axes(view) {
