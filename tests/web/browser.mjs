@@ -339,8 +339,9 @@ describe("the plot", () => {
   });
 
   test("a random session at the ends of the range: every root labelled as the dialogue writes it", async (t) => {
-    const seed = Number(process.env.ROVNICE_SEED ?? Date.now() % 100000);
-    console.log(`the random session's seed: ${seed} (ROVNICE_SEED)`);
+    // A fixed seed, so that a run repeats the last; ROVNICE_SEED tries another.
+    const seed = Number(process.env.ROVNICE_SEED ?? 20270102);
+    console.log(`the random session's seed: ${seed} (ROVNICE_SEED=${seed} repeats it)`);
     let state = seed;
     const random = () => ((state = (state * 1103515245 + 12345) % 2147483648) / 2147483648);
     const pick = (choices) => choices[Math.floor(random() * choices.length)];
