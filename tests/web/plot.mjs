@@ -3,7 +3,7 @@
 // equal, coefficients at the ends of the doubles' range, subnormal and -0.
 // For each: every coordinate is finite, every mark is inside the view, the
 // ticks are round and 4 to 10, and the words say what one scale cannot show.
-// Then the numbers as the dialogue writes them, against C's %g.
+// Then the numbers as the dialogue writes them, against a table of what C's %g writes.
 //
 //   node plot.mjs
 import assert from "node:assert/strict";

@@ -11,7 +11,8 @@ const trimmed = (text) => (text.includes(".") ? text.replace(/0+$/, "").replace(
 // (toExponential rounds ties away from zero), and its decimal exponent.
 function sixDigits(magnitude) {
   const [rounded, exponent] = magnitude.toExponential(SIGNIFICANT_DIGITS - 1).split("e");
-  // 25 digits tell a tie: a double that is not one differs from it in the 17th digit at most.
+  // 25 digits tell a tie where a double that is not one differs from it within them: the double
+  // nearest 9.915925e25, 99159249999999999999475712, does so in the 21st.
   const [long, longExponent] = magnitude.toExponential(24).split("e");
   const digits = long.replace(".", "");
   const tie = digits[SIGNIFICANT_DIGITS] === "5" && /^0*$/.test(digits.slice(SIGNIFICANT_DIGITS + 1));
