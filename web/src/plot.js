@@ -20,7 +20,7 @@ const SMALLEST_HALF = Number.MIN_VALUE * 2 ** 16;
 const SAMPLES = 300;
 
 export const KINDS = ["NoSolution", "AllReals", "Linear", "TwoRealRoots", "DoubleRoot", "ComplexRoots"];
-const RECORD_FIELDS = 6;
+export const RECORD_FIELDS = 6;
 
 // The equations from the numbers the program told: six an equation.
 export function equationsFrom(numbers) {

@@ -1,0 +1,28 @@
+// What the page holds beside the program must be what the program holds: the
+// solution kinds and their numbers (solver.hpp), the doubles of an equation's
+// record on the page channel (page_channel.cpp) and the lines kept for Up and
+// Down (line_editor.hpp), read from the C++ sources themselves.
+//
+//   node shared_facts.mjs
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { test } from "node:test";
+import { HISTORY_SIZE } from "../../web/src/line_discipline.js";
+import { KINDS, RECORD_FIELDS } from "../../web/src/plot.js";
+
+const source = (path) => readFileSync(new URL(`../../${path}`, import.meta.url), "utf8");
+const constant = (path, name) => Number(source(path).match(new RegExp(`constexpr [\\w:]+ ${name} = (\\d+);`))[1]);
+
+test("the page numbers the solution kinds as the solver does", () => {
+  const body = source("solver/solver.hpp").match(/enum class SolutionKind[^{]*\{([^}]*)\}/)[1];
+  const kinds = [...body.replace(/\/\/.*$/gm, "").matchAll(/(\w+) = (\d+),/g)].map(([, name, number]) => [Number(number), name]);
+  assert.deepEqual(kinds, KINDS.map((name, number) => [number, name]));
+});
+
+test("the page reads as many doubles an equation as the program sends", () => {
+  assert.equal(RECORD_FIELDS, constant("console/page_channel.cpp", "RECORD_FIELDS"));
+});
+
+test("the page keeps as many lines for Up and Down as the line editor", () => {
+  assert.equal(HISTORY_SIZE, constant("terminal/line_editor.hpp", "HISTORY_SIZE"));
+});
