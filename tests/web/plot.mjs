@@ -8,7 +8,7 @@
 //   node plot.mjs
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { written } from "../../web/src/numbers.js";
+import { written, writtenEquation } from "../../web/src/numbers.js";
 import { HEIGHT, WIDTH, curveOf, describe, limitsOf, marksOf, panned, ticksOf, toPlot, viewOf, zoomed } from "../../web/src/plot.js";
 
 const MAX = Number.MAX_VALUE;
@@ -89,7 +89,14 @@ test("numbers are written as the dialogue writes them (%g)", () => {
   for (const [value, text] of [[2, "2"], [-0.5, "-0.5"], [1 / 3, "0.333333"], [1e20, "1e+20"], [-0, "-0"], [100000, "100000"],
     [1e6, "1e+06"], [1234565, "1.23456e+06"], [1234575, "1.23458e+06"], [0.0001, "0.0001"], [1e-5, "1e-05"],
     [5e-324, "4.94066e-324"], [MAX, "1.79769e+308"], [123456.5, "123456"], [999999.5, "1e+06"], [0.1 + 0.2, "0.3"],
-    [-Infinity, "-inf"]]) {
+    [-Infinity, "-inf"], [Infinity, "inf"], [NaN, "nan"]]) {
     assert.equal(written(value), text, String(value));
+  }
+});
+
+test("equations are written as the dialogue writes them, a zero coefficient's sign after a plus", () => {
+  for (const [equation, text] of [[{ a: 1, b: -3, c: 2 }, "1x^2-3x+2=0"], [{ a: 1, b: 0, c: 1 }, "1x^2+0x+1=0"],
+    [{ a: -0, b: -0, c: -0 }, "-0x^2+-0x+-0=0"], [{ a: -1e308, b: 2.5, c: -0.5 }, "-1e+308x^2+2.5x-0.5=0"]]) {
+    assert.equal(writtenEquation(equation), text);
   }
 });

@@ -3,8 +3,9 @@
 // page: the tests run it under Node.js.
 
 const SIGNIFICANT_DIGITS = 6;
-// A decimal fraction without its trailing zeros, and without its point where nothing is left after it.
-const trimmed = (text) => (text.includes(".") ? text.replace(/0+$/, "").replace(/\.$/, "") : text);
+// A decimal fraction (every text here has its point) without its trailing
+// zeros, and without its point where nothing is left after it.
+const trimmed = (text) => text.replace(/0+$/, "").replace(/\.$/, "");
 
 // The first six significant digits of a positive finite number, rounded to
 // nearest with ties to even on its exact value, as the C++ library rounds
