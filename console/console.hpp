@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string_view>
 
 namespace rovnice {
@@ -30,6 +31,13 @@ namespace rovnice {
 // Writes the heading and reads a, b and c of every equation; returns early at
 // the end of input.
 void read_equations(Equations& equations);
+
+// The equation as the dialogue writes it in its line: 1x^2-3x+2=0.
+void write_equation(std::ostream& out, const Equation& equation);
+
+// The roots as the dialogue writes them in its sentence, `between` between
+// two: none, one, or two (a complex pair as -0+1i and -0-1i).
+void write_roots(std::ostream& out, Solution solution, std::string_view between);
 
 // Writes the equation with the number the person knows it by.
 void print_equation(std::int32_t number, const Equation& equation);

@@ -59,23 +59,54 @@ std::ostream& operator<<(std::ostream& out, const WrittenNumber& number)
 
 // A coefficient after the first: zero and positive ones (−0 included) get an
 // explicit plus, negative ones bring their own minus.
-void write_term(double coefficient)
+void write_term(std::ostream& out, double coefficient)
 {
     if (coefficient >= 0.0) {
-        std::cout << '+';
+        out << '+';
     }
-    std::cout << written(coefficient);
+    out << written(coefficient);
 }
 
 } // namespace
 
+void write_equation(std::ostream& out, const Equation& equation)
+{
+    out << written(equation.a) << "x^2";
+    write_term(out, equation.b);
+    out << 'x';
+    write_term(out, equation.c);
+    out << "=0";
+}
+
+void write_roots(std::ostream& out, Solution solution, std::string_view between)
+{
+    switch (solution.kind) {
+    case SolutionKind::NoSolution:
+    case SolutionKind::AllReals:
+        break;
+    case SolutionKind::Linear:
+    case SolutionKind::DoubleRoot:
+        out << written(solution.x1);
+        break;
+    case SolutionKind::TwoRealRoots:
+        out << written(solution.x1) << between << written(solution.x2);
+        break;
+    case SolutionKind::ComplexRoots:
+    default: {
+        // The pair is always written real part plus, then minus, the positive imaginary part.
+        const WrittenNumber real = written(solution.x1);
+        const WrittenNumber imaginary = written(std::fabs(solution.x2));
+        out << real << '+' << imaginary << 'i' << between << real << '-' << imaginary << 'i';
+        break;
+    }
+    }
+}
+
 void print_equation(std::int32_t number, const Equation& equation)
 {
-    std::cout << "\nRovnice c. " << number << ": " << written(equation.a) << "x^2";
-    write_term(equation.b);
-    std::cout << 'x';
-    write_term(equation.c);
-    std::cout << "=0\n\n";
+    std::cout << "\nRovnice c. " << number << ": ";
+    write_equation(std::cout, equation);
+    std::cout << "\n\n";
 }
 
 void print_solution(Solution solution)
@@ -88,25 +119,20 @@ void print_solution(Solution solution)
         std::cout << "Resenim rovnice jsou vsechna realna cisla.";
         break;
     case SolutionKind::Linear:
-        std::cout << "Jedna se o linerni rovnici. Ma reseni: " << written(solution.x1);
+        std::cout << "Jedna se o linerni rovnici. Ma reseni: ";
         break;
     case SolutionKind::TwoRealRoots:
-        std::cout << "Jedna se o kvadratickou rovnici. Ma dva realne koreny " << written(solution.x1) << " a "
-                  << written(solution.x2);
+        std::cout << "Jedna se o kvadratickou rovnici. Ma dva realne koreny ";
         break;
     case SolutionKind::DoubleRoot:
-        std::cout << "Jedna se o kvadratickou rovnici. Ma jeden dvojnasobny realny koren " << written(solution.x1);
+        std::cout << "Jedna se o kvadratickou rovnici. Ma jeden dvojnasobny realny koren ";
         break;
     case SolutionKind::ComplexRoots:
-    default: {
-        // The pair is always written real part plus, then minus, the positive imaginary part.
-        const WrittenNumber real = written(solution.x1);
-        const WrittenNumber imaginary = written(std::fabs(solution.x2));
-        std::cout << "Jedna se o kvadratickou rovnici. Ma dva komplexni koreny " << real << '+' << imaginary << "i a "
-                  << real << '-' << imaginary << 'i';
+    default:
+        std::cout << "Jedna se o kvadratickou rovnici. Ma dva komplexni koreny ";
         break;
     }
-    }
+    write_roots(std::cout, solution, " a ");
     std::cout << '\n';
 }
 

@@ -2,13 +2,21 @@
 // gives the program as the import module "rovnice".
 #include "page_channel.hpp"
 
+#include "console.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <ostream>
+#include <span>
+#include <streambuf>
+#include <string_view>
 
-// The solved equations, as RECORD_FIELDS doubles each, `count` doubles in all.
+// The solved equations, as RECORD_FIELDS doubles each, `count` doubles in all,
+// and their texts as the dialogue writes them, `length` bytes of ASCII: a
+// line an equation, its text, a tab and its roots' texts, a tab between two.
 extern "C" __attribute__((import_module("rovnice"), import_name("solved"))) void
-rovnice_page_solved(const double* numbers, std::int32_t count);
+rovnice_page_solved(const double* numbers, std::int32_t count, const char* texts, std::int32_t length);
 // The number (1 to EQUATION_COUNT) of the equation the browse shows.
 extern "C" __attribute__((import_module("rovnice"), import_name("shown"))) void rovnice_page_shown(std::int32_t number);
 
@@ -17,6 +25,15 @@ namespace {
 
 // An equation's record: a, b, c, its kind's number, x1, x2.
 constexpr std::size_t RECORD_FIELDS = 6;
+// Room for the texts of every equation: at most about a hundred bytes each.
+constexpr std::size_t TEXTS_LIMIT = 512;
+
+// A stream buffer over a fixed room, which takes what fits.
+class FixedRoom final : public std::streambuf {
+  public:
+    explicit FixedRoom(std::span<char> room) { setp(room.data(), room.data() + room.size()); }
+    [[nodiscard]] std::string_view text() const { return {pbase(), static_cast<std::size_t>(pptr() - pbase())}; }
+};
 
 } // namespace
 
@@ -30,7 +47,17 @@ void tell_page_solved(const Equations& equations, const Solutions& solutions)
             equation.a, equation.b, equation.c, static_cast<double>(solution.kind), solution.x1, solution.x2};
         std::copy(record.begin(), record.end(), numbers.begin() + static_cast<std::ptrdiff_t>(index * RECORD_FIELDS));
     }
-    rovnice_page_solved(numbers.data(), static_cast<std::int32_t>(numbers.size()));
+    std::array<char, TEXTS_LIMIT> room{};
+    FixedRoom texts(room);
+    std::ostream out(&texts);
+    for (std::size_t index = 0; index < EQUATION_COUNT; ++index) {
+        write_equation(out, equations[index]);
+        out << '\t';
+        write_roots(out, solutions[index], "\t");
+        out << '\n';
+    }
+    rovnice_page_solved(numbers.data(), static_cast<std::int32_t>(numbers.size()), texts.text().data(),
+                        static_cast<std::int32_t>(texts.text().size()));
 }
 
 void tell_page_shown(std::int32_t number)

@@ -8,7 +8,7 @@
 //   node plot.mjs
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { written, writtenEquation } from "../../web/src/numbers.js";
+import { written } from "../../web/src/numbers.js";
 import { HEIGHT, WIDTH, curveOf, describe, limitsOf, marksOf, panned, ticksOf, toPlot, viewOf, zoomed } from "../../web/src/plot.js";
 
 const MAX = Number.MAX_VALUE;
@@ -41,6 +41,16 @@ const ROWS = [
   { name: "a tiny complex pair", e: { a: 1e300, b: 0, c: 1e-300, kind: "ComplexRoots", x1: 0, x2: 1e-300 }, notes: null },
 ];
 
+// An equation as the program tells the page of it: its numbers, and its
+// texts as the dialogue writes them, here with the page's own %g (which
+// web.percent_g holds to C's); in the browser the program tells its own.
+function told(e) {
+  const term = (value) => `${value >= 0 ? "+" : ""}${written(value)}`;
+  const real = { Linear: [e.x1], DoubleRoot: [e.x1], TwoRealRoots: [e.x1, e.x2] }[e.kind] ?? [];
+  const complex = e.kind === "ComplexRoots" ? ["+", "-"].map((sign) => `${written(e.x1)}${sign}${written(Math.abs(e.x2))}i`) : [];
+  return { number: 1, ...e, text: `${written(e.a)}x^2${term(e.b)}x${term(e.c)}=0`, roots: [...real.map(written), ...complex] };
+}
+
 const finite = (numbers) => numbers.every(Number.isFinite);
 const inside = ([x, y]) => x >= 0 && x <= WIDTH && y >= 0 && y <= HEIGHT;
 // 1, 2 or 5 times a power of ten, as the double nearest it: its shortest decimal has one digit.
@@ -48,7 +58,7 @@ const round = (step) => ["1", "2", "5"].includes(step.toExponential().split("e")
 
 for (const { name, e, notes } of ROWS) {
   test(name, () => {
-    const equation = { number: 1, ...e };
+    const equation = told(e);
     for (const view of [viewOf(equation), zoomed(viewOf(equation), 0.01, [0.5, -0.5]), zoomed(viewOf(equation), 1e6),
       panned(viewOf(equation), [3, -3])]) {
       assert.ok(finite([view.x.centre, view.x.half, view.y.centre, view.y.half]), "the view is finite");
@@ -74,7 +84,7 @@ for (const { name, e, notes } of ROWS) {
 
 test("the curve passes through the real roots' marks, to the pixel", () => {
   for (const { e } of ROWS.filter((row) => row.notes === null && row.e.kind.match(/Real|Double|Linear/))) {
-    const equation = { number: 1, ...e };
+    const equation = told(e);
     for (const mark of marksOf(equation).marks.filter((each) => each.role === "root")) {
       // A view centred on the root, as narrow as the root's own digits can tell.
       const view = { x: { centre: mark.x, half: Math.max(Math.abs(mark.x), 1e-300) * 1e-9 }, y: viewOf(equation).y };
@@ -91,12 +101,5 @@ test("numbers are written as the dialogue writes them (%g)", () => {
     [5e-324, "4.94066e-324"], [MAX, "1.79769e+308"], [123456.5, "123456"], [999999.5, "1e+06"], [0.1 + 0.2, "0.3"],
     [-Infinity, "-inf"], [Infinity, "inf"], [NaN, "nan"]]) {
     assert.equal(written(value), text, String(value));
-  }
-});
-
-test("equations are written as the dialogue writes them, a zero coefficient's sign after a plus", () => {
-  for (const [equation, text] of [[{ a: 1, b: -3, c: 2 }, "1x^2-3x+2=0"], [{ a: 1, b: 0, c: 1 }, "1x^2+0x+1=0"],
-    [{ a: -0, b: -0, c: -0 }, "-0x^2+-0x+-0=0"], [{ a: -1e308, b: 2.5, c: -0.5 }, "-1e+308x^2+2.5x-0.5=0"]]) {
-    assert.equal(writtenEquation(equation), text);
   }
 });

@@ -75,18 +75,26 @@ describe("the end of input and an interrupt", () => {
   }
 });
 
-test("the program tells the page the equations it solved, as doubles, and each one it shows", async () => {
+test("the program tells the page the equations it solved, as doubles and as the dialogue writes them, and each one it shows", async () => {
   const told = [];
-  const { input, result } = started({ solved: (numbers) => told.push(["solved", numbers]), shown: (number) => told.push(["shown", number]) });
+  const { input, result } = started({ solved: (numbers, texts) => told.push(["solved", numbers, texts]),
+    shown: (number) => told.push(["shown", number]) });
   // 1e-320 is kept as the subnormal it is, and -0 with its sign: the doubles, not their text.
-  input.give(Buffer.from("1e-320\n-3\n2\n1\n-0\n1\n2\nn\na\n3\n1\nn\nn\n"));
+  input.give(Buffer.from("1e-320\n-3\n2\n1\n-0\n1\n2\na\na\n3\n1\na\nn\n"));
   input.end();
-  assert.equal((await result).status, 0);
+  const { status, output } = await result;
+  assert.equal(status, 0);
   assert.equal(told.length, 3);
   assert.equal(told[0][0], "solved");
-  const numbers = told[0][1];
+  const [, numbers, texts] = told[0];
   assert.deepEqual(numbers.slice(0, 4), [1e-320, -3, 2, 3]);
   assert.deepEqual(numbers.slice(6, 11), [1, -0, 1, 5, 0]);
   assert.ok(Object.is(numbers[7], -0), "-0 kept");
   assert.deepEqual(told.slice(1), [["shown", 2], ["shown", 1]]);
+  // Each equation's line and each root as the dialogue wrote them, a tab between.
+  const [first, second] = texts.split("\n").map((line) => line.split("\t"));
+  assert.equal(texts.split("\n").length, 3, "a line an equation, each ended");
+  assert.ok(output.includes(`Rovnice c. 1: ${first[0]}\n`) && output.includes(`Rovnice c. 2: ${second[0]}\n`), texts);
+  assert.ok(output.includes(`Ma dva realne koreny ${first.slice(1).join(" a ")}\n`), texts);
+  assert.ok(output.includes(`Ma dva komplexni koreny ${second.slice(1).join(" a ")}\n`), texts);
 });

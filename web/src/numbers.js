@@ -1,5 +1,6 @@
-// Numbers for the plot: written as the dialogue writes them, and computed
-// beyond the range of doubles where the plot needs it. Nothing here needs a
+// Numbers for the plot, those that the dialogue never writes (ticks, the
+// vertex): written as the dialogue would write them, and computed beyond the
+// range of doubles where the plot needs it. Nothing here needs a
 // page: the tests run it under Node.js.
 
 const SIGNIFICANT_DIGITS = 6;
@@ -39,13 +40,6 @@ export function written(value) {
   if (exponent < 0) return `${sign}${trimmed(`0.${"0".repeat(-exponent - 1)}${digits}`)}`;
   const whole = digits.slice(0, exponent + 1);
   return `${sign}${trimmed(`${whole}.${digits.slice(exponent + 1)}`)}`;
-}
-
-// An equation as the dialogue writes it: 1x^2-3x+2=0 (a zero or a positive
-// coefficient after the first, -0 too, with its plus).
-export function writtenEquation({ a, b, c }) {
-  const term = (coefficient) => `${coefficient >= 0 ? "+" : ""}${written(coefficient)}`;
-  return `${written(a)}x^2${term(b)}x${term(c)}=0`;
 }
 
 // Numbers m·2^e with a double m (0.5 ≤ |m| < 1, or 0) and any integer e: the

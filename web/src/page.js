@@ -265,7 +265,7 @@ async function start() {
     // dialogue once the program waits: a fault of the plot's is not the program's.
     const later = (draw) => queueMicrotask(() => thisRun === current && draw());
     const told = {
-      solved: (numbers) => later(() => plot.solved(equationsFrom(numbers))),
+      solved: (numbers, texts) => later(() => plot.solved(equationsFrom(numbers, texts))),
       shown: (number) => later(() => plot.follow(number - 1)),
     };
     ended(thisRun, await run(module, thisRun.input, write, writeError, told));

@@ -5,7 +5,7 @@
 // units, WIDTH × HEIGHT with y downwards; every one is finite, however large
 // or small the coefficients. Nothing here needs a page: the tests run it
 // under Node.js.
-import { discriminant, over, plus, times, toNumber, wide, written, writtenEquation, writtenWide } from "./numbers.js";
+import { discriminant, over, plus, times, toNumber, wide, written, writtenWide } from "./numbers.js";
 
 export const WIDTH = 600;
 export const HEIGHT = 400;
@@ -22,27 +22,21 @@ const SAMPLES = 300;
 export const KINDS = ["NoSolution", "AllReals", "Linear", "TwoRealRoots", "DoubleRoot", "ComplexRoots"];
 export const RECORD_FIELDS = 6;
 
-// The equations from the numbers the program told: six an equation.
-export function equationsFrom(numbers) {
+// The equations from what the program told: six numbers an equation, and a
+// line of texts, the equation's and its roots' as the dialogue writes them.
+export function equationsFrom(numbers, texts) {
+  const lines = texts.split("\n");
   const equations = [];
   for (let at = 0; at + RECORD_FIELDS <= numbers.length; at += RECORD_FIELDS) {
     const [a, b, c, kind, x1, x2] = numbers.slice(at, at + RECORD_FIELDS);
-    equations.push({ number: equations.length + 1, a, b, c, kind: KINDS[kind], x1, x2 });
+    const [text, ...roots] = lines[equations.length].split("\t");
+    equations.push({ number: equations.length + 1, a, b, c, kind: KINDS[kind], x1, x2, text, roots: roots.filter(Boolean) });
   }
   return equations;
 }
 
-// The roots as the dialogue writes them.
-export function rootTexts(equation) {
-  const { kind, x1, x2 } = equation;
-  if (kind === "Linear" || kind === "DoubleRoot") return [written(x1)];
-  if (kind === "TwoRealRoots") return [written(x1), written(x2)];
-  if (kind === "ComplexRoots") {
-    const imaginary = written(Math.abs(x2));
-    return [`${written(x1)}+${imaginary}i`, `${written(x1)}-${imaginary}i`];
-  }
-  return [];
-}
+// The roots as the dialogue writes them, as the program told them.
+export const rootTexts = (equation) => equation.roots;
 
 const isQuadratic = (kind) => kind === "TwoRealRoots" || kind === "DoubleRoot" || kind === "ComplexRoots";
 
@@ -187,7 +181,7 @@ const KIND_WORDS = {
 export function describe(equation, view) {
   const { marks, outside } = marksOf(equation);
   const roots = rootTexts(equation);
-  const words = [`Rovnice č. ${equation.number}: ${writtenEquation(equation)}.`];
+  const words = [`Rovnice č. ${equation.number}: ${equation.text}.`];
   words.push(roots.length > 0 ? `${KIND_WORDS[equation.kind]} ${roots.join(" a ")}.` : KIND_WORDS[equation.kind]);
   const top = marks.find((mark) => mark.role === "vertex") ?? outside.find((mark) => mark.role === "vertex");
   if (top) words.push(`Vrchol paraboly je v bodě ${top.text}.`);

@@ -2,7 +2,7 @@
 // browse shows emphasised and followed by the view; its marks, axes, legend,
 // and the words for what the view cannot show; wheel, pinch, drag and the
 // buttons zoom and pan it, and one saves it as an SVG file.
-import { written, writtenEquation } from "./numbers.js";
+import { written } from "./numbers.js";
 import {
   HEIGHT, WIDTH, curveOf, describe, limitsOf, marksOf, panned, rootTexts, ticksOf, toPlot, viewOf, zoomed,
 } from "./plot.js";
@@ -104,7 +104,7 @@ export class Plot {
   draw() {
     const view = this.view;
     const shown = this.equations[this.shown];
-    const parts = [element("title", { id: "plot-title" }, `Graf rovnice č. ${shown.number}: ${writtenEquation(shown)}`),
+    const parts = [element("title", { id: "plot-title" }, `Graf rovnice č. ${shown.number}: ${shown.text}`),
       element("desc", { id: "plot-description" }, describe(shown, view))];
     // The legend under the graphs, which no mark or label of theirs may hide
     // behind; the other equation first, so that the one shown is over it.

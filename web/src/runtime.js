@@ -98,9 +98,10 @@ export class Input extends Fd {
 
 // Runs the compiled program (a WebAssembly.Module) once: `input` is its
 // standard input, `write(bytes)` takes what it writes to standard output and
-// `writeError(bytes)` what it writes to standard error; `page.solved(numbers)`
-// takes the solved equations (an array of doubles, six an equation: a, b, c,
-// the kind's number, x1, x2) and `page.shown(number)` the equation the browse shows. Resolves to its exit
+// `writeError(bytes)` what it writes to standard error; `page.solved(numbers,
+// texts)` takes the solved equations (an array of doubles, six an equation:
+// a, b, c, the kind's number, x1, x2; and their texts as the dialogue writes
+// them, a line each) and `page.shown(number)` the equation the browse shows. Resolves to its exit
 // status, INTERRUPTED_STATUS where `input` was interrupted, even before the
 // program first read it. A trap rejects with the WebAssembly.RuntimeError.
 export async function run(module, input, write, writeError, page = {}) {
@@ -123,7 +124,9 @@ export async function run(module, input, write, writeError, page = {}) {
     return read(fd, iovs, iovsLength, readCount);
   };
   const told = {
-    solved: (pointer, count) => page.solved?.(Array.from(new Float64Array(exports.memory.buffer, pointer, count))),
+    solved: (pointer, count, texts, length) => page.solved?.(
+      Array.from(new Float64Array(exports.memory.buffer, pointer, count)),
+      new TextDecoder().decode(new Uint8Array(exports.memory.buffer, texts, length))),
     shown: (number) => page.shown?.(number),
   };
   const instance = await WebAssembly.instantiate(module, {
