@@ -98,9 +98,13 @@ function fromExact(n, e) {
   if (n === 0n) return { m: 0, e: 0 };
   const negative = n < 0n;
   const magnitude = negative ? -n : n;
-  const shift = Math.max(0, magnitude.toString(2).length - 64);
-  const top = Number(magnitude >> BigInt(shift));
-  return normalized(negative ? -top : top, e + shift);
+  const shift = BigInt(Math.max(0, magnitude.toString(2).length - 64));
+  const kept = magnitude >> shift;
+  // A bit below the 64 kept ones still decides a tie at 53: where any is
+  // set, the lowest kept bit is set too, so that the rounding is the exact
+  // value's (64-bit values lose nothing to it otherwise).
+  const top = Number(kept << shift === magnitude ? kept : kept | 1n);
+  return normalized(negative ? -top : top, e + Number(shift));
 }
 
 // b² - 4ac, exactly, then rounded once: the discriminant as the solver tells its sign.
