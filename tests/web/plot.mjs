@@ -95,6 +95,22 @@ test("the curve passes through the real roots' marks, to the pixel", () => {
   }
 });
 
+test("the curve passes through its marks where one root is beyond the doubles, to the pixel", () => {
+  // As the solver gives them: the other root is inf or -inf.
+  for (const e of [{ a: -1.423419717375822e-308, b: 5, c: 8, kind: "TwoRealRoots", x1: -1.6, x2: Infinity },
+    { a: 4e-320, b: 1, c: 1, kind: "TwoRealRoots", x1: -1, x2: -Infinity },
+    { a: 1e-300, b: 1e300, c: 1, kind: "TwoRealRoots", x1: -1e-300, x2: -Infinity },
+    { a: 1e-300, b: -1e300, c: 1, kind: "TwoRealRoots", x1: Infinity, x2: 1e-300 }]) {
+    const equation = told(e);
+    for (const mark of marksOf(equation).marks.filter((each) => each.role === "root" || each.role === "intercept")) {
+      const view = { x: { centre: mark.x, half: Math.max(Math.abs(mark.x), 1e-300) * 1e-9 }, y: viewOf(equation).y };
+      const curve = curveOf(equation, view);
+      const middle = curve[Math.floor(curve.length / 2)];
+      assert.ok(Math.abs(middle[1] - toPlot(view, mark.x, mark.y)[1]) < 1, `${equation.text}, ${mark.role} ${mark.text}: ${middle}`);
+    }
+  }
+});
+
 test("numbers are written as the dialogue writes them (%g)", () => {
   for (const [value, text] of [[2, "2"], [-0.5, "-0.5"], [1 / 3, "0.333333"], [1e20, "1e+20"], [-0, "-0"], [100000, "100000"],
     [1e6, "1e+06"], [1234565, "1.23456e+06"], [1234575, "1.23458e+06"], [0.0001, "0.0001"], [1e-5, "1e-05"],

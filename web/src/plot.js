@@ -117,11 +117,17 @@ function difference(x, r) {
 }
 
 // y at x, as a wide number: from the roots where they are real doubles,
-// which puts the curve through their marks; else around the vertex.
+// which puts the curve through their marks; where one is beyond the doubles,
+// from the other, r, as (x − r)(a·x + b + a·r), since a times the other root
+// is −b − a·r (the roots add up to −b/a); else around the vertex.
 function valueAt(equation, x) {
   const { kind, a, b, c, x1, x2 } = equation;
   const finite = Number.isFinite(x1) && Number.isFinite(x2);
   if (kind === "TwoRealRoots" && finite) return times(wide(a), times(difference(x, x1), difference(x, x2)));
+  if (kind === "TwoRealRoots" && Number.isFinite(x1) !== Number.isFinite(x2)) {
+    const root = Number.isFinite(x1) ? x1 : x2;
+    return times(difference(x, root), plus(times(wide(a), wide(x)), plus(wide(b), times(wide(a), wide(root)))));
+  }
   if (kind === "DoubleRoot" && finite) return times(wide(a), times(difference(x, x1), difference(x, x1)));
   if (isQuadratic(kind)) {
     const top = vertex(equation);
