@@ -38,6 +38,9 @@ const ROWS = [
     notes: /průsečík s osou y 9.88131e-324 a počátek \[0; 0\] se liší/ },
   { name: "subnormal roots", e: { a: 1e300, b: -3e-10, c: 2e-320, kind: "TwoRealRoots", x1: 2e-310, x2: 1e-310 },
     notes: null },
+  // The vertex is where the curve meets the y-axis: one point, no note.
+  { name: "b = 0, the vertex on the axis crossing", e: { a: -6.117063, b: 0, c: 0.34, kind: "TwoRealRoots",
+    x1: -0.23575883774847994, x2: 0.23575883774847994 }, notes: null },
   { name: "a tiny complex pair", e: { a: 1e300, b: 0, c: 1e-300, kind: "ComplexRoots", x1: 0, x2: 1e-300 }, notes: null },
 ];
 

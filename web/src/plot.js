@@ -41,10 +41,13 @@ export const rootTexts = (equation) => equation.roots;
 const isQuadratic = (kind) => kind === "TwoRealRoots" || kind === "DoubleRoot" || kind === "ComplexRoots";
 
 // The vertex of a parabola, exact but for one rounding each: x = -b/2a and
-// y = -D/4a, wide numbers, which may lie beyond the doubles' range.
+// y = -D/4a (c itself where b is 0), wide numbers, which may lie beyond the
+// doubles' range.
 export function vertex({ a, b, c }) {
   const twiceA = times(wide(a), wide(2));
-  return { x: over(wide(-b), twiceA), y: over(discriminant(a, b, c), times(twiceA, wide(-2))) };
+  const x = over(wide(-b), twiceA);
+  // Where b is 0 the vertex is where the curve meets the y-axis, at c itself.
+  return { x, y: b === 0 ? wide(c) : over(discriminant(a, b, c), times(twiceA, wide(-2))) };
 }
 
 // The points the equation is marked at: { x, y, role, text }, with double
