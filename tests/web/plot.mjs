@@ -55,6 +55,8 @@ function told(e) {
 }
 
 const finite = (numbers) => numbers.every(Number.isFinite);
+// The curve's point at the view's centre, which it samples.
+const atCentre = (curve) => curve.find(([x]) => Math.abs(x - WIDTH / 2) < 1e-6);
 const inside = ([x, y]) => x >= 0 && x <= WIDTH && y >= 0 && y <= HEIGHT;
 // 1, 2 or 5 times a power of ten, as the double nearest it: its shortest decimal has one digit.
 const round = (step) => ["1", "2", "5"].includes(step.toExponential().split("e")[0]);
@@ -91,9 +93,26 @@ test("the curve passes through the real roots' marks, to the pixel", () => {
     for (const mark of marksOf(equation).marks.filter((each) => each.role === "root")) {
       // A view centred on the root, as narrow as the root's own digits can tell.
       const view = { x: { centre: mark.x, half: Math.max(Math.abs(mark.x), 1e-300) * 1e-9 }, y: viewOf(equation).y };
+      const middle = atCentre(curveOf(equation, view));
+      assert.ok(middle && Math.abs(middle[1] - toPlot(view, 0, 0)[1]) < 1, `${mark.text}: ${middle}`);
+    }
+  }
+});
+
+test("every mark within a view is a point of its curve, also after a zoom or a pan, a narrow parabola's vertex too", () => {
+  const rows = [...ROWS.map((row) => row.e), { a: -6, b: 0, c: -4e-320, kind: "ComplexRoots", x1: 0, x2: 8.16496580927726e-161 }];
+  for (const e of rows) {
+    const equation = told(e);
+    const { marks } = marksOf(equation);
+    const at = viewOf(equation);
+    for (const view of [at, zoomed(at, 1e-3, [0.3, 0.2]), panned(at, [0.37, -0.21]), zoomed(at, 1e3)]) {
       const curve = curveOf(equation, view);
-      const middle = curve[Math.floor(curve.length / 2)];
-      assert.ok(Math.abs(middle[0] - WIDTH / 2) < 1e-6 && Math.abs(middle[1] - toPlot(view, 0, 0)[1]) < 1, `${mark.text}: ${middle}`);
+      for (const mark of marks) {
+        const [x, y] = toPlot(view, mark.x, mark.y);
+        if (!inside([x, y]) || !Number.isFinite(toPlot(view, mark.x, 0)[0])) continue;
+        assert.ok(curve.some(([px, py]) => Math.abs(px - x) < 1 && Math.abs(py - y) < 1),
+          `${equation.text}: ${mark.role} ${mark.text} at ${[x, y]} off the curve`);
+      }
     }
   }
 });
@@ -107,9 +126,9 @@ test("the curve passes through its marks where one root is beyond the doubles, t
     const equation = told(e);
     for (const mark of marksOf(equation).marks.filter((each) => each.role === "root" || each.role === "intercept")) {
       const view = { x: { centre: mark.x, half: Math.max(Math.abs(mark.x), 1e-300) * 1e-9 }, y: viewOf(equation).y };
-      const curve = curveOf(equation, view);
-      const middle = curve[Math.floor(curve.length / 2)];
-      assert.ok(Math.abs(middle[1] - toPlot(view, mark.x, mark.y)[1]) < 1, `${equation.text}, ${mark.role} ${mark.text}: ${middle}`);
+      const middle = atCentre(curveOf(equation, view));
+      assert.ok(middle && Math.abs(middle[1] - toPlot(view, mark.x, mark.y)[1]) < 1,
+        `${equation.text}, ${mark.role} ${mark.text}: ${middle}`);
     }
   }
 });

@@ -18,6 +18,9 @@ const NARROWEST = 2 ** -44;
 // Nor narrower than this: subnormal numbers of 16 bits and more still tell pixels apart.
 const SMALLEST_HALF = Number.MIN_VALUE * 2 ** 16;
 const SAMPLES = 300;
+// Rounds of points put between two, and the most points a curve has.
+const REFINEMENTS = 8;
+const MOST_POINTS = 4000;
 
 export const KINDS = ["NoSolution", "AllReals", "Linear", "TwoRealRoots", "DoubleRoot", "ComplexRoots"];
 export const RECORD_FIELDS = 6;
@@ -143,15 +146,36 @@ function valueAt(equation, x) {
   return wide(kind === "AllReals" ? 0 : c);
 }
 
-// The curve in the view: points [x, y] in the plot's units, across its width.
+// The curve in the view: points [x, y] in the plot's units, across its width,
+// evenly spaced and at each mark within the view (so that a parabola narrower
+// than the spacing still reaches its vertex), with a point put between two
+// wherever the curve passes more than half a pixel from the line between
+// them, a few rounds over.
 export function curveOf(equation, view) {
-  const points = [];
+  const low = view.x.centre - view.x.half;
+  const high = view.x.centre + view.x.half;
+  const xs = [];
   for (let sample = 0; sample <= SAMPLES; sample += 1) {
     const offset = (2 * sample) / SAMPLES - 1;
-    const x = Math.max(-Number.MAX_VALUE, Math.min(Number.MAX_VALUE, view.x.centre + offset * view.x.half));
-    points.push(toPlot(view, x, valueAt(equation, x)));
+    xs.push(Math.max(-Number.MAX_VALUE, Math.min(Number.MAX_VALUE, view.x.centre + offset * view.x.half)));
   }
-  return points;
+  xs.push(...marksOf(equation).marks.map((mark) => mark.x).filter((x) => x > low && x < high));
+  let points = [...new Set(xs)].sort((p, q) => p - q).map((x) => ({ x, at: toPlot(view, x, valueAt(equation, x)) }));
+  for (let round = 0; round < REFINEMENTS && points.length < MOST_POINTS; round += 1) {
+    const refined = [points[0]];
+    for (const point of points.slice(1)) {
+      const before = refined[refined.length - 1];
+      const x = before.x / 2 + point.x / 2;
+      if (x !== before.x && x !== point.x) {
+        const middle = { x, at: toPlot(view, x, valueAt(equation, x)) };
+        if (Math.abs(middle.at[1] - (before.at[1] + point.at[1]) / 2) > 0.5) refined.push(middle);
+      }
+      refined.push(point);
+    }
+    if (refined.length === points.length) break;
+    points = refined;
+  }
+  return points.map((point) => point.at);
 }
 
 // Round ticks (1, 2 or 5 times a power of ten) within an interval, 4 to 10 of them.
