@@ -303,8 +303,20 @@ describe("the plot", () => {
       return times;
     });
     console.log(`a view change drawn in ${drawn.map((time) => time.toFixed(1)).join(", ")} ms`);
-    await page.locator("#plot").hover();
-    await page.mouse.wheel(0, -100);
+    // The wheel zooms about the point under the pointer: a root's mark
+    // there stays there, to the pixel, however many steps in and out.
+    const root = page.locator("g.equation.shown circle.mark.root").first();
+    const centre = async () => {
+      const { x, y, width, height } = await root.boundingBox();
+      return [x + width / 2, y + height / 2];
+    };
+    const [rootX, rootY] = await centre();
+    await page.mouse.move(rootX, rootY);
+    for (const deltaY of [-100, -100, -100, -100, -100, 100, -100, -100]) {
+      await page.mouse.wheel(0, deltaY);
+      const [x, y] = await centre();
+      assert.ok(Math.hypot(x - rootX, y - rootY) < 1, `the root's mark moved to ${[x, y]} from ${[rootX, rootY]}`);
+    }
     const zoomed = (await plotted(page)).description;
     assert.notEqual(zoomed, before, "the description follows the view");
     // A drag moves the view: what it shows of x and y changes.

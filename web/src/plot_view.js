@@ -63,10 +63,12 @@ export class Plot {
     this.draw();
   }
 
-  // A point of the window as its place in the view, -1 to 1 on each axis.
+  // A point of the window as its place in the view, -1 to 1 on each axis:
+  // through the plot's own transform, which holds where the box's shape
+  // differs from the plot's and the plot stands centred in it.
   placeOf(clientX, clientY) {
-    const box = this.svg.getBoundingClientRect();
-    return [((clientX - box.left) / box.width) * 2 - 1, 1 - ((clientY - box.top) / box.height) * 2];
+    const point = new DOMPoint(clientX, clientY).matrixTransform(this.svg.getScreenCTM().inverse());
+    return [(point.x / WIDTH) * 2 - 1, 1 - (point.y / HEIGHT) * 2];
   }
 
   listenToPointers() {
