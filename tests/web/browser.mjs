@@ -319,6 +319,10 @@ describe("the plot", () => {
     }
     const zoomed = (await plotted(page)).description;
     assert.notEqual(zoomed, before, "the description follows the view");
+    // As many steps out at the same place give the view before them back, exactly.
+    for (let step = 0; step < 6; step += 1) await page.mouse.wheel(0, 100);
+    assert.equal((await plotted(page)).description, before, "zooming out after zooming in gives the view back");
+    await page.mouse.wheel(0, -100);
     // A drag moves the view: what it shows of x and y changes.
     const box = await page.locator("#plot").boundingBox();
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
@@ -348,6 +352,22 @@ describe("the plot", () => {
     }, saved);
     assert.deepEqual(parsed, { error: null, curves: 2 });
     assert.deepEqual((await new AxeBuilder({ page }).analyze()).violations, [], "axe-core with the plot drawn");
+  });
+
+  test("zooming out after zooming in gives the view back, also where the range's end holds the zoom", async (t) => {
+    const page = await newPage(t, DESKTOP);
+    await prompted(page);
+    // Roots 2e-310 and 1e-310: some ninety steps in, the view is as narrow as doubles tell.
+    for (const line of ["1e300", "-3e-10", "2e-320", "1", "0", "1"]) await typeLine(page, line);
+    await browseAndCheck(page, 1);
+    const before = (await plotted(page)).description;
+    await page.locator("#plot").hover();
+    for (let step = 0; step < 120; step += 1) await page.mouse.wheel(0, -100);
+    const narrowest = (await plotted(page)).description;
+    await page.mouse.wheel(0, -100);
+    assert.equal((await plotted(page)).description, narrowest, "the zoom in is held at the range's end");
+    for (let step = 0; step < 121; step += 1) await page.mouse.wheel(0, 100);
+    assert.equal((await plotted(page)).description, before);
   });
 
   test("a random session at the ends of the range: every root labelled as the dialogue writes it", async (t) => {

@@ -28,6 +28,10 @@ export class Plot {
     this.equations = [];
     this.shown = 0;
     this.view = null;
+    // The zooms since the view was last set or moved, each with the view
+    // before it: a zoom back at the same place gives that view back exactly,
+    // also where the range's ends held the zoom in.
+    this.zooms = [];
     zoomIn.addEventListener("click", () => this.zoom(1 / ZOOM_STEP));
     zoomOut.addEventListener("click", () => this.zoom(ZOOM_STEP));
     reset.addEventListener("click", () => this.follow(this.shown));
@@ -39,6 +43,7 @@ export class Plot {
   clear() {
     this.equations = [];
     this.view = null;
+    this.zooms = [];
     this.svg.replaceChildren(element("title", { id: "plot-title" }, "Graf rovnic"),
       element("desc", { id: "plot-description" }, "Graf se zobrazí, až budou obě rovnice zadané."));
     this.notes.replaceChildren();
@@ -54,12 +59,19 @@ export class Plot {
     if (this.equations.length === 0) return;
     this.shown = index;
     this.view = viewOf(this.equations[index]);
+    this.zooms = [];
     this.draw();
   }
 
-  zoom(factor, place) {
+  zoom(factor, place = [0, 0]) {
     if (!this.view) return;
-    this.view = zoomed(this.view, factor, place);
+    const last = this.zooms.at(-1);
+    if (last && Math.abs(last.factor * factor - 1) < 1e-12 && last.place[0] === place[0] && last.place[1] === place[1]) {
+      this.view = this.zooms.pop().before;
+    } else {
+      this.zooms.push({ factor, place, before: this.view });
+      this.view = zoomed(this.view, factor, place);
+    }
     this.draw();
   }
 
@@ -92,6 +104,7 @@ export class Plot {
       if (pointers.size === 1) {
         const before = pointers.get(event.pointerId);
         this.view = panned(this.view, [before[0] - now[0], before[1] - now[1]]);
+        this.zooms = [];
         this.draw();
       } else if (pointers.size === 2) {
         const other = [...pointers].find(([id]) => id !== event.pointerId)[1];
