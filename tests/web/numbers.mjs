@@ -8,7 +8,7 @@
 //   node numbers.mjs
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { discriminant, over, plus, scaled, times, toNumber, wide, written, writtenWide } from "../../web/src/numbers.js";
+import { discriminant, over, plus, scaled, times, toNumber, wide, written, writtenDecimal, writtenWide } from "../../web/src/numbers.js";
 
 const seed = Number(process.env.ROVNICE_SEED ?? 20270102);
 console.log(`seed ${seed} (ROVNICE_SEED=${seed} repeats it)`);
@@ -111,5 +111,19 @@ test("a wide number is written as the dialogue would write it", () => {
     // 9.9999996e+400, whose six digits carry into the exponent, and -1.2345674999…e-500.
     [{ m: 0.5333542530116543, e: 1333 }, "1e+401"], [{ m: -0.6328599931257135, e: -1660 }, "-1.23457e-500"]]) {
     assert.equal(writtenWide(w), text, `${w.m}·2^${w.e}`);
+  }
+});
+
+test("a decimal is written as %g would write it: as the double it equals, where one does", () => {
+  // Integers are doubles: the same text as written(), which web.percent_g holds to C's.
+  for (let index = 0; index < 5000; index += 1) {
+    const integer = Number(nextBits() % 10n ** BigInt(1 + (index % 16))) * (index % 2 ? -1 : 1);
+    assert.equal(writtenDecimal(integer, 0), written(integer), String(integer));
+  }
+  // And where no double is the decimal: the decimal's own digits, ties to even.
+  for (const [integer, power, text] of [[1, -320, "1e-320"], [25, -320, "2.5e-319"], [-4, -319, "-4e-319"],
+    [1234565, -330, "1.23456e-324"], [1234575, -330, "1.23458e-324"], [9999995, -330, "1e-323"], [12, 3, "12000"],
+    [5, -5, "5e-05"], [0, 7, "0"], [-15, 305, "-1.5e+306"]]) {
+    assert.equal(writtenDecimal(integer, power), text, `${integer}e${power}`);
   }
 });

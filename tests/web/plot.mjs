@@ -69,8 +69,12 @@ for (const { name, e, notes } of ROWS) {
       assert.ok(finite([view.x.centre, view.x.half, view.y.centre, view.y.half]), "the view is finite");
       assert.ok(curveOf(equation, view).every(finite), "every point of the curve is finite");
       for (const axis of [view.x, view.y]) {
-        const { step, ticks } = ticksOf(axis);
+        const { step, ticks, labels } = ticksOf(axis);
         assert.ok(round(step), `a round step: ${step}`);
+        // Each label the round decimal k × step, whose double is the tick's, subnormal ones too.
+        const [digit, power] = step.toExponential().split("e").map(Number);
+        assert.ok(ticks.every((tick, index) => Number(labels[index]) === Number(`${Math.round(tick / step) * digit}e${power}`)),
+          `round labels: ${labels.join(" ")}`);
         assert.ok(ticks.length >= 4 && ticks.length <= 10, `${ticks.length} ticks`);
         assert.ok(finite(ticks));
       }

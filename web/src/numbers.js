@@ -24,14 +24,9 @@ function sixDigits(magnitude) {
   return { digits: rounded.replace(".", ""), exponent: Number(exponent) };
 }
 
-// A number as the dialogue writes it: general notation, at most six
-// significant digits (%g): 2, -0.5, 0.333333, 1e+20, -0, inf.
-export function written(value) {
-  if (Number.isNaN(value)) return "nan";
-  if (!Number.isFinite(value)) return value > 0 ? "inf" : "-inf";
-  if (value === 0) return Object.is(value, -0) ? "-0" : "0";
-  const sign = value < 0 ? "-" : "";
-  const { digits, exponent } = sixDigits(Math.abs(value));
+// Six significant digits and the exponent of the first, in general notation
+// (%g): fixed where the exponent is from -4 to 5, else with an exponent.
+function generalNotation(sign, digits, exponent) {
   if (exponent < -4 || exponent >= SIGNIFICANT_DIGITS) {
     const mantissa = trimmed(`${digits[0]}.${digits.slice(1)}`);
     const power = String(Math.abs(exponent)).padStart(2, "0");
@@ -40,6 +35,34 @@ export function written(value) {
   if (exponent < 0) return `${sign}${trimmed(`0.${"0".repeat(-exponent - 1)}${digits}`)}`;
   const whole = digits.slice(0, exponent + 1);
   return `${sign}${trimmed(`${whole}.${digits.slice(exponent + 1)}`)}`;
+}
+
+// A number as the dialogue writes it: general notation, at most six
+// significant digits (%g): 2, -0.5, 0.333333, 1e+20, -0, inf.
+export function written(value) {
+  if (Number.isNaN(value)) return "nan";
+  if (!Number.isFinite(value)) return value > 0 ? "inf" : "-inf";
+  if (value === 0) return Object.is(value, -0) ? "-0" : "0";
+  const { digits, exponent } = sixDigits(Math.abs(value));
+  return generalNotation(value < 0 ? "-" : "", digits, exponent);
+}
+
+// The decimal `integer`·10^`power` (a safe integer) as %g would write it,
+// were it a double: a round tick's label, which no subnormal double near it
+// would give (the double nearest 1e-320 is written 9.99989e-321).
+export function writtenDecimal(integer, power) {
+  if (integer === 0) return "0";
+  const all = String(Math.abs(integer));
+  let digits = all.slice(0, SIGNIFICANT_DIGITS).padEnd(SIGNIFICANT_DIGITS, "0");
+  let exponent = power + all.length - 1;
+  const rest = all.slice(SIGNIFICANT_DIGITS);
+  const up = rest > "5".padEnd(rest.length, "0") || (/^50*$/.test(rest) && Number(digits.at(-1)) % 2 === 1);
+  if (up) {
+    const carried = String(Number(digits) + 1);
+    exponent += carried.length - SIGNIFICANT_DIGITS;
+    digits = carried.slice(0, SIGNIFICANT_DIGITS);
+  }
+  return generalNotation(integer < 0 ? "-" : "", digits, exponent);
 }
 
 // Numbers m·2^e with a double m (0.5 ≤ |m| < 1, or 0) and any integer e: the

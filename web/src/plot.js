@@ -5,7 +5,7 @@
 // units, WIDTH × HEIGHT with y downwards; every one is finite, however large
 // or small the coefficients. Nothing here needs a page: the tests run it
 // under Node.js.
-import { discriminant, over, plus, times, toNumber, wide, written, writtenWide } from "./numbers.js";
+import { discriminant, over, plus, times, toNumber, wide, written, writtenDecimal, writtenWide } from "./numbers.js";
 
 export const WIDTH = 600;
 export const HEIGHT = 400;
@@ -178,7 +178,8 @@ export function curveOf(equation, view) {
   return points.map((point) => point.at);
 }
 
-// Round ticks (1, 2 or 5 times a power of ten) within an interval, 4 to 10 of them.
+// Round ticks (1, 2 or 5 times a power of ten) within an interval, 4 to 10 of
+// them, and their labels, the round decimals they stand for.
 // Halves keep the ends and the counts finite at the ends of the doubles' range.
 export function ticksOf({ centre, half }) {
   const lowHalf = centre / 2 - half / 2;
@@ -192,9 +193,15 @@ export function ticksOf({ centre, half }) {
       const step = Number(`${digit}e${power}`);
       if (step > 0 && Number.isFinite(step) && last(step) - first(step) + 1 <= 10) {
         const ticks = [];
-        // + 0 makes a tick at -0 the 0 it is.
-        for (let k = first(step); k <= last(step); k += 1) ticks.push(k * step + 0);
-        return { step, ticks: ticks.filter(Number.isFinite) };
+        const labels = [];
+        // + 0 makes a tick at -0 the 0 it is; its label is the round decimal.
+        for (let k = first(step); k <= last(step); k += 1) {
+          if (Number.isFinite(k * step)) {
+            ticks.push(k * step + 0);
+            labels.push(writtenDecimal(k * digit, power));
+          }
+        }
+        return { step, ticks, labels };
       }
     }
     power += 1;
@@ -248,7 +255,7 @@ export function limitsOf(equation, view) {
     }
   }
   for (const axis of [view.x, view.y]) {
-    const labels = ticksOf(axis).ticks.map(written);
+    const { labels } = ticksOf(axis);
     if (new Set(labels).size < labels.length) {
       notes.push("Popisky os se liší až za šestou platnou číslicí, a proto se opakují.");
       break;

@@ -2,7 +2,6 @@
 // browse shows emphasised and followed by the view; its marks, axes, legend,
 // and the words for what the view cannot show; wheel, pinch, drag and the
 // buttons zoom and pan it, and one saves it as an SVG file.
-import { written } from "./numbers.js";
 import {
   HEIGHT, WIDTH, curveOf, describe, limitsOf, marksOf, panned, rootTexts, ticksOf, toPlot, viewOf, zoomed,
 } from "./plot.js";
@@ -138,18 +137,21 @@ export class Plot {
     const emphasised = this.equations[this.shown].kind === "AllReals";
     parts.push(element("line", { class: emphasised ? "axis all-reals" : "axis", x1: 0, y1: rounded(xAxis), x2: WIDTH, y2: rounded(xAxis) }));
     parts.push(element("line", { class: "axis", x1: rounded(yAxis), y1: 0, x2: rounded(yAxis), y2: HEIGHT }));
-    for (const tick of ticksOf(view.x).ticks) {
+    const xTicks = ticksOf(view.x);
+    for (const [index, tick] of xTicks.ticks.entries()) {
       const [x] = toPlot(view, tick, 0);
       parts.push(element("line", { class: "tick", x1: rounded(x), y1: rounded(xAxis - 4), x2: rounded(x), y2: rounded(xAxis + 4) }));
       const below = xAxis + 16 > HEIGHT ? xAxis - 8 : xAxis + 16;
-      parts.push(element("text", { class: "tick-label", x: rounded(x), y: rounded(below), "text-anchor": "middle" }, written(tick)));
+      parts.push(element("text", { class: "tick-label", x: rounded(x), y: rounded(below), "text-anchor": "middle" },
+        xTicks.labels[index]));
     }
-    for (const tick of ticksOf(view.y).ticks) {
+    const yTicks = ticksOf(view.y);
+    for (const [index, tick] of yTicks.ticks.entries()) {
       const [, y] = toPlot(view, 0, tick);
       parts.push(element("line", { class: "tick", x1: rounded(yAxis - 4), y1: rounded(y), x2: rounded(yAxis + 4), y2: rounded(y) }));
       const right = yAxis + 60 > WIDTH;
       parts.push(element("text", { class: "tick-label", x: rounded(right ? yAxis - 6 : yAxis + 6), y: rounded(y + 4),
-        "text-anchor": right ? "end" : "start" }, written(tick)));
+        "text-anchor": right ? "end" : "start" }, yTicks.labels[index]));
     }
     return parts;
   }
