@@ -9,7 +9,10 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { written } from "../../web/src/numbers.js";
-import { HEIGHT, WIDTH, curveOf, describe, limitsOf, marksOf, panned, ticksOf, toPlot, viewOf, zoomed } from "../../web/src/plot.js";
+import {
+  HEIGHT, WIDTH, curveOf, describe, limitsOf, marksOf, panned, sampledCurve, ticksOf, toPlot, viewOf, zoomed,
+} from "../../web/src/plot.js";
+import { over, toNumber, wide } from "../../web/src/numbers.js";
 
 const MAX = Number.MAX_VALUE;
 // Each row: the equation as the solver gives it, and a pattern the notes must
@@ -99,6 +102,57 @@ test("the curve passes through the real roots' marks, to the pixel", () => {
       const view = { x: { centre: mark.x, half: Math.max(Math.abs(mark.x), 1e-300) * 1e-9 }, y: viewOf(equation).y };
       const middle = atCentre(curveOf(equation, view));
       assert.ok(middle && Math.abs(middle[1] - toPlot(view, 0, 0)[1]) < 1, `${mark.text}: ${middle}`);
+    }
+  }
+});
+
+// A double as an exact integer times a power of two.
+function exactly(value) {
+  if (value === 0) return { n: 0n, e: 0 };
+  const { m, e } = wide(value);
+  return { n: BigInt(m * 2 ** 53), e: e - 53 };
+}
+// Exact n·2^e as a wide number, its top 64 bits kept (enough for a pixel).
+function asWide({ n, e }) {
+  if (n === 0n) return { m: 0, e: 0 };
+  const shift = Math.max(0, (n < 0n ? -n : n).toString(2).length - 64);
+  const w = wide(Number(n >> BigInt(shift)));
+  return { m: w.m, e: w.e + e + shift };
+}
+const sum = (terms) => {
+  const low = Math.min(...terms.map((term) => term.e));
+  return { n: terms.reduce((total, term) => total + (term.n << BigInt(term.e - low)), 0n), e: low };
+};
+// Where the polynomial, evaluated exactly at x, is in the plot's units, kept within 20 plots as the plot keeps it.
+function exactY({ a, b, c }, view, x) {
+  const [A, B, C, X, Y] = [a, b, c, x, view.y.centre].map(exactly);
+  const p = sum([{ n: A.n * X.n * X.n, e: A.e + 2 * X.e }, { n: B.n * X.n, e: B.e + X.e }, C, { n: -Y.n, e: Y.e }]);
+  const offset = Math.max(-20, Math.min(20, toNumber(over(asWide(p), wide(view.y.half)))));
+  return ((1 - offset) * HEIGHT) / 2;
+}
+
+// The doubles next to x, below and above.
+const bits = new DataView(new ArrayBuffer(8));
+function neighbours(x) {
+  bits.setFloat64(0, x);
+  const pattern = bits.getBigUint64(0);
+  const next = (step) => (bits.setBigUint64(0, pattern + step), bits.getFloat64(0));
+  return x === 0 ? [-Number.MIN_VALUE, Number.MIN_VALUE] : x > 0 ? [next(-1n), next(1n)] : [next(1n), next(-1n)];
+}
+
+test("every point of every curve is the polynomial's exact value at its x, to the pixel, in every view", () => {
+  for (const { e } of ROWS) {
+    const equation = told(e);
+    const at = viewOf(equation);
+    for (const view of [at, zoomed(at, 1e-3, [0.3, 0.2]), panned(at, [0.37, -0.21]), zoomed(at, 1e3)]) {
+      for (const point of sampledCurve(equation, view)) {
+        // Where the curve is steeper than a double's step, any value between
+        // those at the doubles beside x is as good: the true curve passes there.
+        const ys = [point.x, ...neighbours(point.x)].filter(Number.isFinite).map((x) => exactY(equation, view, x));
+        const [low, high] = [Math.min(...ys), Math.max(...ys)];
+        assert.ok(point.at[1] > low - 1 && point.at[1] < high + 1,
+          `${equation.text} at x = ${point.x}: y ${point.at[1]}, exactly ${ys[0]}`);
+      }
     }
   }
 });

@@ -146,12 +146,12 @@ function valueAt(equation, x) {
   return wide(kind === "AllReals" ? 0 : c);
 }
 
-// The curve in the view: points [x, y] in the plot's units, across its width,
+// The curve in the view: points { x, at: [x, y] in the plot's units }, across its width,
 // evenly spaced and at each mark within the view (so that a parabola narrower
 // than the spacing still reaches its vertex), with a point put between two
 // wherever the curve passes more than half a pixel from the line between
 // them, a few rounds over.
-export function curveOf(equation, view) {
+export function sampledCurve(equation, view) {
   const low = view.x.centre - view.x.half;
   const high = view.x.centre + view.x.half;
   const xs = [];
@@ -175,8 +175,11 @@ export function curveOf(equation, view) {
     if (refined.length === points.length) break;
     points = refined;
   }
-  return points.map((point) => point.at);
+  return points;
 }
+
+// The curve's points alone, in the plot's units.
+export const curveOf = (equation, view) => sampledCurve(equation, view).map((point) => point.at);
 
 // Round ticks (1, 2 or 5 times a power of ten) within an interval, 4 to 10 of
 // them, and their labels, the round decimals they stand for.
