@@ -289,8 +289,11 @@ describe("the plot", () => {
   test("follows the browse, labels the roots as the dialogue does, zooms, and saves", async (t) => {
     const page = await newPage(t, { ...DESKTOP, acceptDownloads: true });
     await prompted(page);
+    const plotButtons = ["Přiblížit", "Oddálit", "Výchozí", "Uložit SVG"].map((name) => page.getByRole("button", { name }));
+    for (const button of plotButtons) assert.ok(await button.isDisabled(), "no plot yet: its buttons are disabled");
     for (const line of ["1", "-3", "2", "2", "4", "-6"]) await typeLine(page, line);
     await browseAndCheck(page, 2);
+    for (const button of plotButtons) assert.ok(await button.isEnabled(), "the plot's buttons are enabled with it");
     await ended(page);
     const before = (await plotted(page)).description;
     const drawn = await page.evaluate(() => {

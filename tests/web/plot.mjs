@@ -31,6 +31,8 @@ const ROWS = [
     notes: /Bod vrchol \[5e\+299; -2.5e\+599\] leží mimo rozsah(.|\n)*kořen 1e-300 a počátek \[0; 0\] se liší/ },
   { name: "roots that differ in the 15th digit", e: { a: 1, b: -2.00000000000001, c: 1.00000000000001,
     kind: "TwoRealRoots", x1: 1.00000000000001, x2: 1 }, notes: /kořen 1 a kořen 1 se liší/ },
+  { name: "two roots written alike beside the vertex", e: { a: 1, b: -2, c: 0.999999999999999, kind: "TwoRealRoots",
+    x1: 1.0000000316101363, x2: 0.9999999683898636 }, notes: /kořen 1 a kořen 1 se liší(.|\n)*kořen 1 a vrchol/ },
   { name: "coefficients at the top of the range", e: { a: MAX, b: MAX, c: -MAX, kind: "TwoRealRoots",
     x1: 0.6180339887498949, x2: -1.618033988749895 }, notes: /Bod vrchol \[-0.5; -2.24712e\+308\] leží mimo rozsah/ },
   { name: "the vertex beyond the doubles", e: { a: 1e-300, b: 1e300, c: 1, kind: "TwoRealRoots", x1: -1e-300, x2: -Infinity },
@@ -88,7 +90,9 @@ for (const { name, e, notes } of ROWS) {
       const at = toPlot(view, mark.x, mark.y);
       assert.ok(finite(at) && inside(at), `${mark.role} ${mark.text} at ${at} is inside the view`);
     }
-    const said = limitsOf(equation, view).join("\n");
+    const noted = limitsOf(equation, view);
+    assert.equal(new Set(noted).size, noted.length, `no note twice: ${noted}`);
+    const said = noted.join("\n");
     if (notes) assert.match(said, notes);
     else assert.equal(said, "");
   });

@@ -264,7 +264,8 @@ export function limitsOf(equation, view) {
       break;
     }
   }
-  return notes;
+  // Two pairs of marks can make one note (a double root and its vertex).
+  return [...new Set(notes)];
 }
 
 // The view after a zoom by `factor` (below 1 closer) about a point given as

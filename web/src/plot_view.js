@@ -31,6 +31,8 @@ export class Plot {
     // before it: a zoom back at the same place gives that view back exactly,
     // also where the range's ends held the zoom in.
     this.zooms = [];
+    // Enabled only while there is a plot to zoom, reset or save.
+    this.buttons = [zoomIn, zoomOut, reset, save];
     zoomIn.addEventListener("click", () => this.zoom(1 / ZOOM_STEP));
     zoomOut.addEventListener("click", () => this.zoom(ZOOM_STEP));
     reset.addEventListener("click", () => this.follow(this.shown));
@@ -43,6 +45,7 @@ export class Plot {
     this.equations = [];
     this.view = null;
     this.zooms = [];
+    for (const button of this.buttons) button.disabled = true;
     this.svg.replaceChildren(element("title", { id: "plot-title" }, "Graf rovnic"),
       element("desc", { id: "plot-description" }, "Graf se zobrazí, až budou obě rovnice zadané."));
     this.notes.replaceChildren();
@@ -51,6 +54,7 @@ export class Plot {
   // The program's solved equations: the view follows the first until the browse shows one.
   solved(equations) {
     this.equations = equations;
+    for (const button of this.buttons) button.disabled = false;
     this.follow(0);
   }
 
