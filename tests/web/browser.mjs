@@ -294,7 +294,13 @@ describe("the plot", () => {
     for (const line of ["1", "-3", "2", "2", "4", "-6"]) await typeLine(page, line);
     await browseAndCheck(page, 2);
     for (const button of plotButtons) assert.ok(await button.isEnabled(), "the plot's buttons are enabled with it");
-    await ended(page);
+    const finished = await ended(page);
+    const shownThen = await page.locator("#transcript").textContent();
+    // A stray Enter just after the last answer keeps the finished run on the screen.
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await ended(page), finished, "the run is still the one that ended");
+    assert.equal(await page.locator("#transcript").textContent(), shownThen, "its transcript is still shown");
     const before = (await plotted(page)).description;
     const drawn = await page.evaluate(() => {
       const times = [];
@@ -394,11 +400,16 @@ describe("the plot", () => {
 });
 
 describe("keys and buttons", () => {
-  test("Enter after the end starts a new run; Ctrl-C and the buttons end a run", async (t) => {
+  test("Enter after the end keeps the run, Znovu a Tab away starts a new one; Ctrl-C and the buttons end a run", async (t) => {
     const page = await newPage(t, DESKTOP);
     await prompted(page);
     await page.keyboard.press("Control+d");
-    assert.equal((await ended(page)).status, 0);
+    const first = await ended(page);
+    assert.equal(first.status, 0);
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await ended(page), first, "Enter after the end starts no new run");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "again");
     await page.keyboard.press("Enter");
     await prompted(page);
     await page.keyboard.type("1");

@@ -212,7 +212,9 @@ function ended(thisRun, status, message) {
   stopped();
   if (message) showProblem(message, againButton);
   runState.textContent = `Běh skončil s návratovou hodnotou ${status}.`;
-  againButton.focus();
+  // The transcript keeps the focus, not Znovu: an Enter pressed once more
+  // after the last answer must not wipe the finished run.
+  if (!message) screen.focus();
 }
 
 async function start() {
