@@ -25,7 +25,9 @@ struct ScreenPosition {
 // the row's end on the next, the rest of the row filled with blanks; a
 // control character as ^A, any other it cannot draw as \U+DCC4; a tab up to
 // the next multiple of 8; and where the text ends at a row's end, one blank
-// on the next row, on which the cursor stands. `cursor` counts the line's
+// on the next row, on which the cursor stands (libedit writes it where the
+// terminal's terminfo says it wraps late, as xterm's, tmux's and the Linux
+// console's do). `cursor` counts the line's
 // characters before the cursor.
 [[nodiscard]] ScreenPosition cursor_after_rewrap(std::span<const wchar_t> prompt, std::span<const wchar_t> line,
                                                  std::size_t cursor, std::size_t drawn_width, std::size_t new_width);
@@ -47,7 +49,7 @@ inline constexpr std::size_t REDRAW_START_LIMIT = 1024;
 // only a carriage return where the cursor is on the prompt's row, and there
 // the drawing covers what it drew before; a new line where it is not. Its
 // count of bytes, put at the start of `out`. The rows up are as many as fit
-// there, more than the rows of any screen.
+// there: 340 of ANSI's three-byte up, more than a screen usually has.
 [[nodiscard]] std::size_t redraw_start(std::size_t cursor_row, const CursorMotion& motion,
                                        std::span<char, REDRAW_START_LIMIT> out);
 
