@@ -71,6 +71,19 @@ def line_rows(terminal, start):
     return first, rows[first:]
 
 
+def stopped_and_continued(terminal, drawn):
+    """Sends the program SIGTSTP, then its process group SIGCONT, each once
+    the line drawn again after the one before (DRAWN times before them, in
+    the output logged). In the window's process group, of which no process
+    has a parent outside it, SIGTSTP stops nothing; the read is interrupted
+    all the same, and each signal draws the line again."""
+    program_pid = terminal.program_pid()
+    os.kill(program_pid, signal.SIGTSTP)
+    terminal.wait_for_output(lambda output: output.count(b"a= ") == drawn + 1, "the line drawn again after SIGTSTP")
+    os.killpg(os.getpgid(program_pid), signal.SIGCONT)
+    terminal.wait_for_output(lambda output: output.count(b"a= ") == drawn + 2, "the line drawn again after SIGCONT")
+
+
 def redrawn_in_place(program):
     """A change of the window's height alone, and a stop and continue
     (SIGTSTP, then SIGCONT, with no shell to tell of them), draw the prompt
@@ -96,15 +109,8 @@ def redrawn_in_place(program):
 
         terminal.resize(80, 30)
         check("a change of height", 1)
-        # In the window's process group, of which no process has a parent
-        # outside it, SIGTSTP stops nothing; the read is interrupted all the
-        # same. Each signal draws the line again; the 7 typed after them shows
-        # once they have.
-        program_pid = terminal.program_pid()
-        os.kill(program_pid, signal.SIGTSTP)
-        terminal.wait_for_output(lambda output: output.count(b"a= ") == 2, "the line drawn again after SIGTSTP")
-        os.killpg(os.getpgid(program_pid), signal.SIGCONT)
-        terminal.wait_for_output(lambda output: output.count(b"a= ") == 3, "the line drawn again after SIGCONT")
+        stopped_and_continued(terminal, 1)
+        # The 7 typed after the signals shows once they have drawn the line.
         terminal.type("7")
         terminal.wait_for_output(lambda output: output.endswith(b"745\b\b"), "the 7 typed")
         check("a stop and continue", 3, typed[:-2] + "7" + typed[-2:])
@@ -235,11 +241,7 @@ def no_width_told(program):
         terminal.type("12345")
         terminal.wait_for_end("a= 12345")
         terminal.log_output()
-        program_pid = terminal.program_pid()
-        os.kill(program_pid, signal.SIGTSTP)
-        terminal.wait_for_output(lambda output: output.count(b"a= ") == 1, "the line drawn again after SIGTSTP")
-        os.killpg(os.getpgid(program_pid), signal.SIGCONT)
-        terminal.wait_for_output(lambda output: output.count(b"a= ") == 2, "the line drawn again after SIGCONT")
+        stopped_and_continued(terminal, 0)
         terminal.type("6")
         terminal.wait_for_end("a= 123456")
         shown = terminal.screen()

@@ -2,11 +2,11 @@
 // whole keys, and the parts of the line that the keys for a character and
 // for a word take.
 #include "line_keys.hpp"
+#include "utf8_locale.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cwchar>
 #include <string>
 #include <string_view>
@@ -73,28 +73,6 @@ TEST(LineKeys, EachBoundSequenceIsOneWholeKey)
     }
 }
 
-// Combining marks count as marks where a UTF-8 locale says so.
-class LineKeysInUtf8 : public testing::Test {
-  protected:
-    void SetUp() override
-    {
-        locale_ = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-        ASSERT_NE(nullptr, locale_);
-        previous_ = uselocale(locale_);
-    }
-    void TearDown() override
-    {
-        if (locale_ != nullptr) {
-            uselocale(previous_);
-            freelocale(locale_);
-        }
-    }
-
-  private:
-    locale_t locale_ = nullptr;
-    locale_t previous_ = nullptr;
-};
-
 struct CharacterCase {
     std::wstring line;
     std::size_t cursor;
@@ -102,8 +80,11 @@ struct CharacterCase {
     std::size_t end;   // of the character at the cursor
 };
 
-TEST_F(LineKeysInUtf8, TakesACharacterWithItsCombiningMarks)
+TEST(LineKeys, TakesACharacterWithItsCombiningMarks)
 {
+    // Combining marks count as marks where a UTF-8 locale says so.
+    const InUtf8Locale locale;
+    ASSERT_TRUE(locale.there());
     // e, a combining acute and a combining caron, then 5.
     const std::wstring marked = L"e\u0301\u030c5";
     for (const CharacterCase& row :
@@ -132,8 +113,10 @@ TEST(LineKeys, RubsOutAWordBackToTheBlankBeforeIt)
     }
 }
 
-TEST_F(LineKeysInUtf8, RubsOutLettersAndDigitsBeforeTheCursor)
+TEST(LineKeys, RubsOutLettersAndDigitsBeforeTheCursor)
 {
+    const InUtf8Locale locale;
+    ASSERT_TRUE(locale.there());
     for (const WordCase& row : {WordCase{L"34 -2.5", 7, 6}, WordCase{L"34 -2.", 6, 4}, WordCase{L"34 ", 3, 0},
                                 WordCase{L"\u010d\u00e1\u0161 1", 5, 4}, WordCase{L"x \u010d\u00e1\u0161", 5, 2},
                                 WordCase{L"", 0, 0}, WordCase{L"--", 2, 0}}) {

@@ -4,44 +4,16 @@
 // to go back to the prompt's first row before the line is drawn again.
 #include "line_layout.hpp"
 #include "utf8.hpp"
+#include "utf8_locale.hpp"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <clocale>
 #include <string>
 #include <string_view>
 
 namespace rovnice {
 namespace {
-
-// Characters take the columns a UTF-8 locale gives them while it lives.
-class InUtf8Locale {
-  public:
-    InUtf8Locale() : locale_(newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr)))
-    {
-        if (locale_ != nullptr) {
-            previous_ = uselocale(locale_);
-        }
-    }
-    ~InUtf8Locale()
-    {
-        if (locale_ != nullptr) {
-            uselocale(previous_);
-            freelocale(locale_);
-        }
-    }
-    InUtf8Locale(const InUtf8Locale&) = delete;
-    InUtf8Locale& operator=(const InUtf8Locale&) = delete;
-    InUtf8Locale(InUtf8Locale&&) = delete;
-    InUtf8Locale& operator=(InUtf8Locale&&) = delete;
-
-    [[nodiscard]] bool there() const { return locale_ != nullptr; }
-
-  private:
-    locale_t locale_;
-    locale_t previous_ = nullptr;
-};
 
 struct RewrapCase {
     std::string name;
