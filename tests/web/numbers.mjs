@@ -3,19 +3,14 @@
 // quotient and a sum the double one wherever that is a normal double; the
 // discriminant b² − 4ac exact and then rounded once, also where the bits
 // below its 64th decide; and a wide number written as the dialogue would.
-// A fixed seed, ROVNICE_SEED for another.
+// A fixed seed (doubles.mjs).
 //
 //   node numbers.mjs
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { exactly, fromBits, nextBits } from "./doubles.mjs";
 import { discriminant, over, plus, scaled, times, toNumber, wide, written, writtenDecimal, writtenWide } from "../../web/src/numbers.js";
 
-const seed = Number(process.env.ROVNICE_SEED ?? 20270102);
-console.log(`seed ${seed} (ROVNICE_SEED=${seed} repeats it)`);
-let state = BigInt(seed);
-const nextBits = () => (state = (state * 6364136223846793005n + 1442695040888963407n) & 0xffffffffffffffffn);
-const bits = new DataView(new ArrayBuffer(8));
-const fromBits = (pattern) => (bits.setBigUint64(0, pattern), bits.getFloat64(0));
 // Finite doubles of every exponent, subnormal ones among them.
 function randomDouble() {
   const value = fromBits(nextBits());
@@ -77,11 +72,6 @@ function rounded(n, e) {
   }
   const w = wide(Number(magnitude));
   return { m: negative ? -w.m : w.m, e: w.e + exponent };
-}
-
-function exactly(value) {
-  const { m, e } = wide(value);
-  return { n: BigInt(m * 2 ** 53), e: e - 53 };
 }
 
 test("the discriminant is exact, then rounded once", () => {

@@ -8,19 +8,9 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { test } from "node:test";
 import { written } from "../../web/src/numbers.js";
+import { fromBits, neighbours, nextBits, toBits } from "./doubles.mjs";
 
 const [command, ...commandArguments] = process.argv.slice(2);
-const seed = Number(process.env.ROVNICE_SEED ?? 20270102);
-console.log(`seed ${seed} (ROVNICE_SEED=${seed} repeats it)`);
-
-// A 64-bit linear congruential generator (Knuth's MMIX constants).
-let state = BigInt(seed);
-const nextBits = () => (state = (state * 6364136223846793005n + 1442695040888963407n) & 0xffffffffffffffffn);
-const bits = new DataView(new ArrayBuffer(8));
-const fromBits = (pattern) => (bits.setBigUint64(0, pattern), bits.getFloat64(0));
-const toBits = (value) => (bits.setFloat64(0, value), bits.getBigUint64(0));
-// The doubles next to a finite one, below and above.
-const neighbours = (value) => [fromBits(toBits(value) - 1n), fromBits(toBits(value) + 1n)].filter(Number.isFinite);
 
 function doubles() {
   const values = [0, -0, Infinity, -Infinity, Number.MIN_VALUE, -Number.MIN_VALUE, Number.MAX_VALUE, 2.2250738585072014e-308];

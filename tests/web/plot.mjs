@@ -13,6 +13,7 @@ import {
   HEIGHT, WIDTH, curveOf, describe, limitsOf, marksOf, panned, sampledCurve, ticksOf, toPlot, viewOf, zoomed,
 } from "../../web/src/plot.js";
 import { over, toNumber, wide } from "../../web/src/numbers.js";
+import { exactly, neighbours } from "./doubles.mjs";
 
 const MAX = Number.MAX_VALUE;
 // Each row: the equation as the solver gives it, and a pattern the notes must
@@ -110,12 +111,6 @@ test("the curve passes through the real roots' marks, to the pixel", () => {
   }
 });
 
-// A double as an exact integer times a power of two.
-function exactly(value) {
-  if (value === 0) return { n: 0n, e: 0 };
-  const { m, e } = wide(value);
-  return { n: BigInt(m * 2 ** 53), e: e - 53 };
-}
 // Exact n·2^e as a wide number, its top 64 bits kept (enough for a pixel).
 function asWide({ n, e }) {
   if (n === 0n) return { m: 0, e: 0 };
@@ -133,15 +128,6 @@ function exactY({ a, b, c }, view, x) {
   const p = sum([{ n: A.n * X.n * X.n, e: A.e + 2 * X.e }, { n: B.n * X.n, e: B.e + X.e }, C, { n: -Y.n, e: Y.e }]);
   const offset = Math.max(-20, Math.min(20, toNumber(over(asWide(p), wide(view.y.half)))));
   return ((1 - offset) * HEIGHT) / 2;
-}
-
-// The doubles next to x, below and above.
-const bits = new DataView(new ArrayBuffer(8));
-function neighbours(x) {
-  bits.setFloat64(0, x);
-  const pattern = bits.getBigUint64(0);
-  const next = (step) => (bits.setBigUint64(0, pattern + step), bits.getFloat64(0));
-  return x === 0 ? [-Number.MIN_VALUE, Number.MIN_VALUE] : x > 0 ? [next(-1n), next(1n)] : [next(1n), next(-1n)];
 }
 
 test("every point of every curve is the polynomial's exact value at its x, to the pixel, in every view", () => {
