@@ -38,9 +38,6 @@ export function equationsFrom(numbers, texts) {
   return equations;
 }
 
-// The roots as the dialogue writes them, as the program told them.
-export const rootTexts = (equation) => equation.roots;
-
 const isQuadratic = (kind) => kind === "TwoRealRoots" || kind === "DoubleRoot" || kind === "ComplexRoots";
 
 // The vertex of a parabola, exact but for one rounding each: x = -b/2a and
@@ -61,7 +58,7 @@ export function marksOf(equation) {
   const outside = [];
   if (kind === "TwoRealRoots" || kind === "DoubleRoot" || kind === "Linear") {
     const roots = kind === "TwoRealRoots" ? [equation.x1, equation.x2] : [equation.x1];
-    const texts = rootTexts(equation);
+    const texts = equation.roots;
     roots.forEach((x, index) =>
       (Number.isFinite(x) ? marks : outside).push({ x, y: 0, role: "root", text: texts[index] }),
     );
@@ -223,7 +220,7 @@ const KIND_WORDS = {
 // The equation in words: its kind, its roots, its vertex and the view.
 export function describe(equation, view) {
   const { marks, outside } = marksOf(equation);
-  const roots = rootTexts(equation);
+  const { roots } = equation;
   const words = [`Rovnice č. ${equation.number}: ${equation.text}.`];
   words.push(roots.length > 0 ? `${KIND_WORDS[equation.kind]} ${roots.join(" a ")}.` : KIND_WORDS[equation.kind]);
   const top = marks.find((mark) => mark.role === "vertex") ?? outside.find((mark) => mark.role === "vertex");

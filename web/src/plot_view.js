@@ -3,7 +3,7 @@
 // and the words for what the view cannot show; wheel, pinch, drag and the
 // buttons zoom and pan it, and one saves it as an SVG file.
 import {
-  HEIGHT, WIDTH, curveOf, describe, limitsOf, marksOf, panned, rootTexts, ticksOf, toPlot, viewOf, zoomed,
+  HEIGHT, WIDTH, curveOf, describe, limitsOf, marksOf, panned, ticksOf, toPlot, viewOf, zoomed,
 } from "./plot.js";
 
 const SVG = "http://www.w3.org/2000/svg";
@@ -176,7 +176,7 @@ export class Plot {
       group.append(element("text", { class: `label ${mark.role}`, x: rounded(x + 8), y: rounded(y + down) }, label));
     });
     const words = { AllReals: "všechna reálná čísla", NoSolution: "nemá řešení" }[equation.kind];
-    const complex = equation.kind === "ComplexRoots" ? rootTexts(equation).join(" a ") : "";
+    const complex = equation.kind === "ComplexRoots" ? equation.roots.join(" a ") : "";
     if (words || complex) {
       group.append(element("text", { class: `label ${complex ? "complex" : "kind"}`, x: 12, y: 28 }, complex || words));
     }
