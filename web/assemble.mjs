@@ -40,6 +40,7 @@ single = replaced(single, '<link rel="manifest" href="manifest.webmanifest">\n',
 single = replaced(single, '<link rel="stylesheet" href="style.css">',
   `<style>\n${await readFile(join(source, "style.css"), "utf8")}</style>`);
 single = replaced(single, '<script type="module" src="page.js"></script>\n', "");
+single = replaced(single, '<link rel="preload" href="rovnice.wasm" as="fetch" type="application/wasm" crossorigin>\n', "");
 single = replaced(single, "</body>",
   `<script type="application/wasm;base64" id="program">${program}</script>\n<script>${script}</script>\n</body>`);
 await writeFile(join(page, "rovnice.html"), single);

@@ -45,16 +45,20 @@ const [executablePath, folder, screenshots, ...fixtureInputs] = process.argv.sli
 
 // A plain static host of the folder: its files, with the types above unless
 // `types` says otherwise, `missing` files answered 404 and `replaced` ones
-// with other bytes; `gate`, where given, holds back rovnice.wasm until it resolves.
-async function serve({ types = {}, missing = [], replaced = {}, gate = null } = {}) {
+// with other bytes; `gate`, where given, holds back rovnice.wasm until it
+// resolves; `gzip` compresses what a browser says it takes compressed.
+async function serve({ types = {}, missing = [], replaced = {}, gate = null, gzip = false } = {}) {
   const server = createServer(async (request, response) => {
     const name = basename(new URL(request.url, "http://127.0.0.1").pathname) || "index.html";
     try {
       if (missing.includes(name)) throw new Error("missing");
       const body = replaced[name] ?? (await readFile(join(folder, name)));
       if (gate && name === "rovnice.wasm") await gate;
-      response.writeHead(200, { "Content-Type": types[name] ?? TYPES[extname(name)] ?? "application/octet-stream" });
-      response.end(body);
+      const headers = { "Content-Type": types[name] ?? TYPES[extname(name)] ?? "application/octet-stream" };
+      const compressed = gzip && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
+      if (compressed) headers["Content-Encoding"] = "gzip";
+      response.writeHead(200, headers);
+      response.end(compressed ? gzipSync(body, { level: 9 }) : body);
     } catch {
       response.writeHead(404);
       response.end();
@@ -234,6 +238,20 @@ test("the served page's size and the time to the first prompt", async (t) => {
   }
   times.sort((first, second) => first - second);
   console.log(`first prompt after navigation: median ${times[3]} ms (${times.join(", ")})`);
+  // Chromium's "Slow 3G": 400 ms of latency, 400 kbit/s down, from a host that gzips.
+  const gzipping = await serve({ gzip: true });
+  t.after(gzipping.close);
+  const page = await newPage(t, DESKTOP, null);
+  const network = await page.context().newCDPSession(page);
+  await network.send("Network.emulateNetworkConditions",
+    { offline: false, latency: 400, downloadThroughput: 50000, uploadThroughput: 50000 });
+  const programRequests = [];
+  page.on("request", (request) => request.url().endsWith("/rovnice.wasm") && programRequests.push(request.url()));
+  const started = Date.now();
+  await page.goto(gzipping.url);
+  await prompted(page);
+  assert.equal(programRequests.length, 1, "the program is preloaded, and that download is the one the page takes");
+  console.log(`first prompt on a slow line (400 ms, 400 kbit/s) from a host that gzips: ${Date.now() - started} ms`);
 });
 
 // The roots of the equation the dialogue showed last, as it wrote them.
