@@ -29,6 +29,13 @@ function replaced(text, part, replacement) {
   if (at < 0 || text.indexOf(part, at + 1) >= 0) throw new Error(`index.html must hold ${part} once`);
   return text.slice(0, at) + replacement + text.slice(at + part.length);
 }
+// Drops the part of `text` from `first` to the end of the next `last`; `first` must be there once.
+function dropped(text, first, last) {
+  const at = text.indexOf(first);
+  const end = text.indexOf(last, at);
+  if (at < 0 || end < 0 || text.indexOf(first, at + 1) >= 0) throw new Error(`index.html must hold ${first} once`);
+  return text.slice(0, at) + text.slice(end + last.length);
+}
 const script = await readFile(classicScript, "utf8");
 if (/<\/script/i.test(script)) throw new Error("the script cannot be inlined: it holds </script");
 const icon = (await readFile(join(source, "icon.svg"))).toString("base64");
@@ -40,6 +47,8 @@ single = replaced(single, '<link rel="manifest" href="manifest.webmanifest">\n',
 single = replaced(single, '<link rel="stylesheet" href="style.css">',
   `<style>\n${await readFile(join(source, "style.css"), "utf8")}</style>`);
 single = replaced(single, '<script type="module" src="page.js"></script>\n', "");
+// The note for index.html opened from disk, and its script: this page is the one that works there.
+single = dropped(single, '<p id="from-disk"', "</script>\n");
 single = replaced(single, '<link rel="preload" href="rovnice.wasm" as="fetch" type="application/wasm" crossorigin>\n', "");
 single = replaced(single, "</body>",
   `<script type="application/wasm;base64" id="program">${program}</script>\n<script>${script}</script>\n</body>`);

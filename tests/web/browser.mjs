@@ -618,6 +618,25 @@ describe("from a file, and offline", () => {
     assert.deepEqual(await ended(page), { output: complete.expected, status: 0 });
   });
 
+  test("index.html from disk says to open rovnice.html, whose link runs; without JavaScript the page says it needs it", async (t) => {
+    const page = await newPage(t, DESKTOP, null);
+    // The browser's own line on the module script it refuses from disk is expected here.
+    page.removeAllListeners("console");
+    await page.goto(pathToFileURL(join(folder, "index.html")).href);
+    await page.locator("#from-disk").filter({ hasText: /Otevřete soubor rovnice\.html/ }).waitFor();
+    const buttons = await page.getByRole("button").all();
+    assert.ok(buttons.length >= 7);
+    for (const button of buttons) assert.ok(await button.isDisabled(), `${await button.textContent()} is disabled`);
+    await page.getByRole("link", { name: "rovnice.html" }).click();
+    await prompted(page);
+    assert.equal(await page.locator("#from-disk").count(), 0, "rovnice.html has no such note");
+    const served = await newPage(t, DESKTOP);
+    await prompted(served);
+    assert.equal(await served.locator("#from-disk").count(), 0, "the served page has no such note");
+    const withoutScripts = await newPage(t, { ...DESKTOP, javaScriptEnabled: false });
+    await withoutScripts.getByText(/Stránka potřebuje JavaScript/).waitFor();
+  });
+
   test("the served page, once visited, runs a whole session offline", async (t) => {
     const once = await serve();
     const page = await newPage(t, { ...DESKTOP, serviceWorkers: "allow" }, once.url);

@@ -237,6 +237,7 @@ async function start() {
   screen.removeAttribute("tabindex");
   endButton.disabled = false;
   interruptButton.disabled = false;
+  againButton.disabled = false;
   problem.hidden = true;
   runState.textContent = "Program běží.";
   field.focus();
@@ -312,5 +313,7 @@ if ("serviceWorker" in navigator && isSecureContext && location.protocol.startsW
   navigator.serviceWorker.register("service_worker.js").catch(() => {});
 }
 
+// Where this script runs, the page works: the note for a page that cannot is not needed.
+byId("from-disk")?.remove();
 load();
 start();
