@@ -453,6 +453,31 @@ describe("keys and buttons", () => {
     assert.match(await page.locator("#state").textContent(), /návratovou hodnotou 0/);
   });
 
+  for (const [size, options, names] of [
+    ["desktop", DESKTOP, ["Konec vstupu (Ctrl+D)", "Přerušit (Ctrl+C)"]],
+    ["phone", PHONE, ["Konec vstupu", "Přerušit"]],
+  ]) {
+    test(`${size}: the field grows with what it holds, within the screen; the buttons name Ctrl where there are keys`, async (t) => {
+      const page = await newPage(t, options);
+      await prompted(page);
+      for (const [index, name] of names.entries()) {
+        const button = page.locator("#controls button").nth(index);
+        assert.equal(await button.evaluate((element) => element.innerText), name);
+        assert.match(await button.getAttribute("aria-keyshortcuts"), /^Control\+[DC]$/);
+      }
+      const fits = () => page.locator("#line").evaluate((field) => {
+        const box = field.getBoundingClientRect();
+        const screen = field.parentElement.getBoundingClientRect();
+        return { hidden: field.scrollWidth > field.clientWidth, inside: box.right <= screen.right };
+      });
+      await page.locator("#line").focus();
+      await page.keyboard.insertText("12345678901234567890e-15");
+      assert.deepEqual(await fits(), { hidden: false, inside: true }, "a 24-character number shows whole");
+      await page.keyboard.insertText("9".repeat(200));
+      assert.equal((await fits()).inside, true, "a long line stays within the screen");
+    });
+  }
+
   test("Ctrl-H and Backspace rub out, Ctrl-U drops the line, Up and Down bring lines back", async (t) => {
     const page = await newPage(t, DESKTOP);
     await prompted(page);

@@ -87,9 +87,18 @@ function show(text) {
   scrollToEnd();
 }
 
+// The field as wide as what it holds, a character to spare, in the
+// transcript's monospace characters; the style keeps it within the screen.
+const FIELD_LEAST_WIDTH = 12;
+function fitField() {
+  field.style.width = `${Math.max(FIELD_LEAST_WIDTH, [...field.value].length + 1)}ch`;
+}
+field.addEventListener("input", fitField);
+
 function setField(value, cursor) {
   field.value = value;
   field.setSelectionRange(cursor, cursor);
+  fitField();
 }
 
 const accepting = () => current !== null && current.status === null && !current.inputEnded;
