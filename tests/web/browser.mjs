@@ -45,16 +45,23 @@ const [executablePath, folder, screenshots, ...fixtureInputs] = process.argv.sli
 
 // A plain static host of the folder: its files, with the types above unless
 // `types` says otherwise, `missing` files answered 404 and `replaced` ones
-// with other bytes; `gate`, where given, holds back rovnice.wasm until it
-// resolves; `gzip` compresses what a browser says it takes compressed.
+// with other bytes; `gate`, where given, holds back the second half of
+// rovnice.wasm until it resolves; `gzip` compresses what a browser says it takes compressed.
 async function serve({ types = {}, missing = [], replaced = {}, gate = null, gzip = false } = {}) {
   const server = createServer(async (request, response) => {
     const name = basename(new URL(request.url, "http://127.0.0.1").pathname) || "index.html";
     try {
       if (missing.includes(name)) throw new Error("missing");
       const body = replaced[name] ?? (await readFile(join(folder, name)));
-      if (gate && name === "rovnice.wasm") await gate;
       const headers = { "Content-Type": types[name] ?? TYPES[extname(name)] ?? "application/octet-stream" };
+      if (gate && name === "rovnice.wasm") {
+        // Half of the program, then the rest once the gate opens.
+        response.writeHead(200, { ...headers, "Content-Length": body.length });
+        response.write(body.subarray(0, body.length / 2));
+        await gate;
+        response.end(body.subarray(body.length / 2));
+        return;
+      }
       const compressed = gzip && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
       if (compressed) headers["Content-Encoding"] = "gzip";
       response.writeHead(200, headers);
@@ -86,6 +93,11 @@ for (const input of fixtureInputs) {
     fixtures.push({ name: basename(input, ".in"), typed: bytes.toString(), expected: (await readFile(input.replace(/\.in$/, ".out"))).toString() });
   }
 }
+// The terminal's screen after the whole session, each answer beside its prompt.
+const terminalScreen = (await readFile(fixtureInputs.find((input) => basename(input) === "complete_run.in").replace(/\.in$/, ".screen")))
+  .toString().trimEnd();
+// The transcript as a screen shows it: no blanks at the ends of lines.
+const asOnScreen = (text) => text.replace(/ +\n/g, "\n").trimEnd();
 
 let browser;
 let host;
@@ -185,6 +197,9 @@ for (const [size, options] of [["desktop", DESKTOP], ["phone", PHONE]]) {
           }
           await typeSession(page, way, fixture.typed);
           assert.deepEqual(await ended(page), { output: fixture.expected, status: 0 }, fixture.name);
+          if (fixture.name === "complete_run") {
+            assert.equal(asOnScreen(await page.locator("#transcript").textContent()), terminalScreen, "each answer beside its prompt");
+          }
         }
       });
     }
@@ -553,22 +568,27 @@ describe("faults", () => {
     assert.equal((await ended(page)).status, 0);
   });
 
-  for (const [name, options, message] of [
-    ["a missing rovnice.wasm", { missing: ["rovnice.wasm"] }, /server odpověděl 404/],
-    ["a file that is no program", { replaced: { "rovnice.wasm": Buffer.from("<html>") } }, /není program ve WebAssembly/],
+  for (const [name, options, message, detailed] of [
+    ["a missing rovnice.wasm", { missing: ["rovnice.wasm"] }, "Program rovnice.wasm se nepodařilo stáhnout: server odpověděl 404.", false],
+    ["a file that is no program", { replaced: { "rovnice.wasm": Buffer.from("<html>") } },
+      "Soubor rovnice.wasm není program ve WebAssembly, nebo nedorazil celý.", true],
   ]) {
-    test(`${name} is said, and Zkusit znovu loads the program again`, async (t) => {
+    test(`${name} is said in Czech, the browser's words behind Podrobnosti, and Znovu downloads the program again`, async (t) => {
       const faulty = await serve(options);
       t.after(faulty.close);
       const page = await newPage(t, DESKTOP, null);
       // The browser's own line on the failed request is expected here.
       page.removeAllListeners("console");
       await page.goto(faulty.url);
-      await page.getByRole("alert").filter({ hasText: message }).waitFor({ timeout: WAIT_MS });
+      await page.getByRole("alert").waitFor({ timeout: WAIT_MS });
+      assert.equal(await page.locator("#problem-text").textContent(), message);
+      assert.equal(await page.locator("#problem-detail").isVisible(), detailed, "Podrobnosti where the browser said more");
+      assert.equal(await page.getByRole("status").textContent(), "Program se nepodařilo načíst.");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "again");
       assert.equal(await page.evaluate(() => window.rovnice.status), null);
       const program = await readFile(join(folder, "rovnice.wasm"));
       await page.route("**/rovnice.wasm", (route) => route.fulfill({ body: program, contentType: TYPES[".wasm"] }));
-      await page.getByRole("button", { name: "Zkusit znovu" }).click();
+      await page.getByRole("button", { name: "Znovu" }).click();
       await prompted(page);
       assert.equal(await page.getByRole("alert").isHidden(), true);
     });
@@ -623,13 +643,21 @@ describe("faults", () => {
       const slow = await serve({ gate: new Promise((resolve) => (release = resolve)) });
       t.after(slow.close);
       const page = await newPage(t, DESKTOP, slow.url);
+      const size = (await readFile(join(folder, "rovnice.wasm"))).length;
+      const loading = `Načítá se program: ${Math.round(size / 2000)} kB z ${Math.round(size / 1000)} kB.`;
+      await page.getByRole("status").filter({ hasText: loading }).waitFor();
       const fixture = fixtures.find((each) => each.name === (expected ?? "complete_run"));
       await (keys ? page.keyboard.press(keys) : typeSession(page, "keys", fixture.typed));
       assert.equal(await page.evaluate(() => window.rovnice.output), "");
+      if (!keys) {
+        assert.match(await page.getByRole("status").textContent(), /Napsané řádky čekají na program: \d+\.$/);
+        assert.equal(await page.locator("#transcript").textContent(), "", "lines typed ahead wait to be read");
+      }
       release();
       const result = await ended(page);
       assert.equal(result.status, status);
       if (expected) assert.equal(result.output, fixture.expected);
+      if (!keys) assert.equal(asOnScreen(await page.locator("#transcript").textContent()), terminalScreen);
     });
   }
 });

@@ -15,14 +15,20 @@ const [program, ...fixtures] = process.argv.slice(2);
 const module = await WebAssembly.compile(await readFile(program));
 
 // Starts a run: its input, and a promise of its status, output and standard
-// error; `page` hears what the program tells a page around it.
+// error; `page` hears what the program tells a page around it. `screen` is
+// what the program wrote with what it read echoed where it read it.
 function started(page = {}) {
-  const input = new Input();
+  const screen = [];
+  const input = new Input((bytes) => screen.push(Buffer.from(bytes)));
   const output = [];
   const errors = [];
-  const result = run(module, input, (bytes) => output.push(Buffer.from(bytes)), (bytes) => errors.push(Buffer.from(bytes)), page)
+  const written = (bytes) => {
+    output.push(Buffer.from(bytes));
+    screen.push(Buffer.from(bytes));
+  };
+  const result = run(module, input, written, (bytes) => errors.push(Buffer.from(bytes)), page)
     .then((status) => ({ status, output: Buffer.concat(output).toString("latin1"), errors: Buffer.concat(errors).toString("latin1") }));
-  return { input, result };
+  return { input, result, screen };
 }
 
 // Resolves to true once the program waits with nothing to read, to false once it has ended.
@@ -50,6 +56,17 @@ describe("every session", () => {
       assert.deepEqual(await ahead.result, expected);
     });
   }
+});
+
+test("a whole session typed ahead shows each line beside the prompt that reads it, as the terminal shows it", async () => {
+  const session = fixtures.find((fixture) => basename(fixture) === "complete_run.in");
+  const { input, result, screen } = started();
+  input.give(await readFile(session));
+  input.end();
+  assert.equal((await result).status, 0);
+  const terminal = (await readFile(session.replace(/\.in$/, ".screen"))).toString("latin1");
+  // A screen shows no blanks at the ends of lines.
+  assert.equal(Buffer.concat(screen).toString("latin1").replace(/ +\n/g, "\n").trimEnd(), terminal.trimEnd());
 });
 
 describe("the end of input and an interrupt", () => {

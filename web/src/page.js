@@ -25,7 +25,8 @@ const interruptButton = byId("interrupt");
 const againButton = byId("again");
 const problem = byId("problem");
 const problemText = byId("problem-text");
-const retryButton = byId("retry");
+const problemDetail = byId("problem-detail");
+const problemDetailText = byId("problem-detail-text");
 const runState = byId("state");
 const encoder = new TextEncoder();
 const plot = new Plot({
@@ -39,16 +40,36 @@ const plot = new Plot({
 
 let program = null;
 let current = null;
+// What the page says while the program downloads; null once it is there.
+let loading = null;
+// Whether the last download failed, so that Znovu downloads again.
+let loadFailed = false;
 
-function load() {
-  program = loadProgram(document, "rovnice.wasm");
-  // Said when a run needs it; not an unhandled rejection before.
-  program.catch(() => {});
+const kilobytes = (bytes) => `${Math.round(bytes / 1000)} kB`;
+
+// The loading state, with the lines typed meanwhile, which wait for the program.
+function sayLoading() {
+  const waiting = current?.input.queued.length ?? 0;
+  runState.textContent = waiting > 0 ? `${loading} Napsané řádky čekají na program: ${waiting}.` : loading;
 }
 
-function showProblem(text, button) {
+function load() {
+  loadFailed = false;
+  loading = "Načítá se program…";
+  program = loadProgram(document, "rovnice.wasm", (received, total) => {
+    if (loading === null) return;
+    loading = `Načítá se program: ${kilobytes(received)}${total ? ` z ${kilobytes(total)}` : ""}.`;
+    sayLoading();
+  });
+  // A failure is said when a run needs the program; not an unhandled rejection before.
+  program.then(() => (loading = null), () => (loadFailed = true));
+}
+
+// A problem in Czech, and the browser's own words, where there are any, behind Podrobnosti.
+function showProblem(text, detail = "") {
   problemText.textContent = text;
-  retryButton.hidden = button !== retryButton;
+  problemDetailText.textContent = detail;
+  problemDetail.hidden = detail === "";
   problem.hidden = false;
 }
 
@@ -103,11 +124,11 @@ function setField(value, cursor) {
 
 const accepting = () => current !== null && current.status === null && !current.inputEnded;
 
-// A line goes to the program with its LF, echoed as a terminal echoes it.
+// A line goes to the program with its LF; it shows once the program reads it.
 function sendLine(line) {
-  show(`${line}\n`);
   current.history.add(line);
   current.input.give(encoder.encode(`${line}\n`));
+  if (loading !== null) sayLoading();
 }
 
 function enter() {
@@ -130,7 +151,6 @@ function endOfInput() {
     current.inputEnded = true;
     current.input.end();
   } else {
-    show(line);
     current.input.give(encoder.encode(line));
   }
 }
@@ -215,19 +235,23 @@ function stopped() {
   interruptButton.disabled = true;
 }
 
-function ended(thisRun, status, message) {
+// A run's end; `fault`, where given, is what to say of it and the browser's words.
+function ended(thisRun, status, fault) {
   thisRun.status = status;
   if (thisRun !== current) return;
   stopped();
-  if (message) showProblem(message, againButton);
+  if (fault) showProblem(...fault);
   runState.textContent = `Běh skončil s návratovou hodnotou ${status}.`;
   // The transcript keeps the focus, not Znovu: an Enter pressed once more
   // after the last answer must not wipe the finished run.
-  if (!message) screen.focus();
+  if (!fault) screen.focus();
 }
 
 async function start() {
-  const thisRun = { input: new Input(), output: "", status: null, inputEnded: false, history: new History() };
+  const thisRun = { input: null, output: "", status: null, inputEnded: false, history: new History() };
+  // What the program reads shows where it reads it, as a terminal echoes it.
+  const echoDecoder = new TextDecoder();
+  thisRun.input = new Input((bytes) => thisRun === current && show(echoDecoder.decode(bytes, { stream: true })));
   current = thisRun;
   window.rovnice = {
     get output() {
@@ -248,7 +272,8 @@ async function start() {
   interruptButton.disabled = false;
   againButton.disabled = false;
   problem.hidden = true;
-  runState.textContent = "Program běží.";
+  if (loading === null) runState.textContent = "Program běží.";
+  else sayLoading();
   field.focus();
 
   const decoder = new TextDecoder();
@@ -266,12 +291,13 @@ async function start() {
   } catch (error) {
     if (thisRun === current) {
       stopped();
-      showProblem(error.message, retryButton);
+      showProblem(error.message, error.detail);
       runState.textContent = "Program se nepodařilo načíst.";
-      retryButton.focus();
+      againButton.focus();
     }
     return;
   }
+  if (thisRun === current) runState.textContent = "Program běží.";
   try {
     // What the program solved, and the equation it shows, drawn beside the
     // dialogue once the program waits: a fault of the plot's is not the program's.
@@ -282,7 +308,7 @@ async function start() {
     };
     ended(thisRun, await run(module, thisRun.input, write, writeError, told));
   } catch (error) {
-    ended(thisRun, TRAP_STATUS, `Program skončil chybou: ${error.message}.`);
+    ended(thisRun, TRAP_STATUS, ["Program skončil chybou.", error.message]);
   }
 }
 
@@ -296,9 +322,9 @@ endButton.addEventListener("click", () => {
   if (accepting()) field.focus();
 });
 interruptButton.addEventListener("click", () => accepting() && interrupt());
-againButton.addEventListener("click", restart);
-retryButton.addEventListener("click", () => {
-  load();
+// After a failed download, a new run downloads the program again.
+againButton.addEventListener("click", () => {
+  if (loadFailed) load();
   restart();
 });
 

@@ -18,10 +18,17 @@ export const INTERRUPTED_STATUS = 130;
 // Thrown out of the program's read once its input is interrupted, wherever it reads.
 class Interrupted extends Error {}
 
-// Standard input: bytes given to it wait in a queue until the program reads them.
+const LINE_END = 0x0a;
+
+// Standard input: bytes given to it wait in a queue until the program reads
+// them, a line a read at most, as from a terminal in canonical mode; `echo`
+// gets each read's bytes as the program takes them, so that a line typed
+// ahead is shown beside the prompt that reads it, as a terminal's line editor
+// shows it.
 export class Input extends Fd {
-  constructor() {
+  constructor(echo = () => {}) {
     super();
+    this.echo = echo;
     this.queued = [];
     this.ended = false;
     this.interrupted = false;
@@ -75,19 +82,29 @@ export class Input extends Fd {
   }
 
   fd_read(size) {
-    const data = new Uint8Array(Math.min(size, this.queued.reduce((total, bytes) => total + bytes.length, 0)));
+    const parts = [];
     let filled = 0;
-    while (filled < data.length) {
+    let lineEnded = false;
+    while (filled < size && !lineEnded && this.queued.length > 0) {
       const first = this.queued[0];
-      const taken = Math.min(first.length, data.length - filled);
-      data.set(first.subarray(0, taken), filled);
+      const lineEnd = first.indexOf(LINE_END);
+      const taken = Math.min(first.length, size - filled, lineEnd < 0 ? Infinity : lineEnd + 1);
+      parts.push(first.subarray(0, taken));
       filled += taken;
+      lineEnded = taken === lineEnd + 1;
       if (taken === first.length) {
         this.queued.shift();
       } else {
         this.queued[0] = first.subarray(taken);
       }
     }
+    const data = new Uint8Array(filled);
+    let at = 0;
+    for (const part of parts) {
+      data.set(part, at);
+      at += part.length;
+    }
+    if (filled > 0) this.echo(data);
     return { ret: wasi.ERRNO_SUCCESS, data };
   }
 
