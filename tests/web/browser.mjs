@@ -286,7 +286,11 @@ const plotted = (page) =>
       shown: shown ? Number(shown.getAttribute("class").match(/equation-(\d)/)[1]) : null,
       roots: [...svg.querySelectorAll("g.shown text.label.root")].map((label) => label.textContent),
       complex: svg.querySelector("g.shown text.label.complex")?.textContent ?? null,
+      title: svg.querySelector("title").textContent,
       description: svg.querySelector("desc").textContent,
+      keyRoots: [...document.querySelectorAll("#plot-points-body tr")].map((row) => [...row.cells].map((cell) => cell.textContent))
+        .filter(([equation, role]) => role === "kořen" && equation === `č. ${shown?.getAttribute("class").match(/equation-(\d)/)[1]}`)
+        .map(([, , x]) => x),
       numbers: [...svg.querySelectorAll("*")].flatMap((node) => [...node.attributes].map((attribute) => attribute.value)),
     };
   });
@@ -310,8 +314,11 @@ async function browseAndCheck(page, count) {
     assert.equal(shown.curves, 2, "two curves");
     assert.equal(shown.shown, number, "the equation emphasised is the one shown");
     assert.ok(shown.numbers.every((value) => !/NaN|Infinity/.test(value)), "no NaN or infinite coordinate");
-    assert.match(shown.description, new RegExp(`^Rovnice č. ${number}: `));
+    const equationText = output.slice(output.lastIndexOf("\nRovnice c. ")).match(/^\nRovnice c\. \d: (\S+)/)[1];
+    assert.ok(shown.title.startsWith("Graf rovnic ") && shown.title.includes(`${equationText} (zvýrazněná)`), shown.title);
+    assert.ok(!shown.description.includes(equationText), "the description does not say the name again");
     const texts = lastRootTexts(output);
+    assert.deepEqual(shown.keyRoots, texts.filter((text) => !text.endsWith("i")), "the key points' table has the roots");
     if (output.endsWith("i\n\nChces vypsat dalsi rovnici? (a/n): ")) assert.equal(shown.complex, texts.join(" a "));
     else if (!texts.some((text) => text.includes("inf"))) assert.deepEqual([...shown.roots].sort(), [...texts].sort());
     await typeLine(page, number < count ? "a" : "n");
@@ -345,19 +352,25 @@ describe("the plot", () => {
       return times;
     });
     console.log(`a view change drawn in ${drawn.map((time) => time.toFixed(1)).join(", ")} ms`);
-    // The wheel zooms about the point under the pointer: a root's mark
-    // there stays there, to the pixel, however many steps in and out.
+    // The wheel zooms about the point under the pointer: a root's mark near
+    // it keeps its bearing from the pointer, its distance scaled by the
+    // zoom, to the pixel, however many steps in and out. (A mouse event's
+    // coordinates are whole pixels, so the pointer is at the nearest.)
     const root = page.locator("g.equation.shown circle.mark.root").first();
     const centre = async () => {
       const { x, y, width, height } = await root.boundingBox();
       return [x + width / 2, y + height / 2];
     };
     const [rootX, rootY] = await centre();
-    await page.mouse.move(rootX, rootY);
+    const pointer = [Math.round(rootX), Math.round(rootY)];
+    await page.mouse.move(...pointer);
+    let scale = 1;
     for (const deltaY of [-100, -100, -100, -100, -100, 100, -100, -100]) {
       await page.mouse.wheel(0, deltaY);
+      scale *= deltaY < 0 ? 1.25 : 1 / 1.25;
       const [x, y] = await centre();
-      assert.ok(Math.hypot(x - rootX, y - rootY) < 1, `the root's mark moved to ${[x, y]} from ${[rootX, rootY]}`);
+      const expected = [pointer[0] + (rootX - pointer[0]) * scale, pointer[1] + (rootY - pointer[1]) * scale];
+      assert.ok(Math.hypot(x - expected[0], y - expected[1]) < 0.5, `the root's mark at ${[x, y]}, not ${expected}`);
     }
     const zoomed = (await plotted(page)).description;
     assert.notEqual(zoomed, before, "the description follows the view");
@@ -384,6 +397,26 @@ describe("the plot", () => {
     await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     const pinched = (await plotted(page)).description;
     assert.notEqual(pinched, dragged, "two fingers zoom the view");
+    // From the keyboard: the arrows move the view their way, + and − zoom, 0 resets.
+    const shownRange = async () => {
+      const [, xLow, xHigh, yLow, yHigh] = (await plotted(page)).description
+        .match(/Zobrazeno x od (\S+) do (\S+), y od (\S+) do (\S+)\.$/).map(Number);
+      return { x: (xLow + xHigh) / 2, y: (yLow + yHigh) / 2, width: xHigh - xLow };
+    };
+    await page.locator("#plot").focus();
+    for (const [key, axis, sign] of [["ArrowRight", "x", 1], ["ArrowLeft", "x", -1], ["ArrowUp", "y", 1], ["ArrowDown", "y", -1]]) {
+      const was = await shownRange();
+      await page.keyboard.press(key);
+      const now = await shownRange();
+      assert.ok(Math.sign(now[axis] - was[axis]) === sign, `${key} moves the view's ${axis} from ${was[axis]} to ${now[axis]}`);
+    }
+    const width = (await shownRange()).width;
+    await page.keyboard.press("+");
+    assert.ok((await shownRange()).width < width, "+ zooms in");
+    await page.keyboard.press("-");
+    assert.equal((await shownRange()).width, width, "− zooms back out");
+    await page.keyboard.press("0");
+    assert.equal((await plotted(page)).description, before, "0 gives the view that follows the equation back");
     await page.getByRole("button", { name: "Výchozí" }).click();
     assert.equal((await plotted(page)).description, before, "the reset gives the view that follows the equation back");
     const [download] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: "Uložit SVG" }).click()]);
@@ -557,6 +590,39 @@ describe("accessibility", () => {
       await page.context().close();
     }
   });
+});
+
+test("the Tab order is the order seen, at both sizes: the plot and its buttons, then the dialogue's", async (t) => {
+  for (const options of [DESKTOP, PHONE]) {
+    const page = await newPage(t, options);
+    await prompted(page);
+    for (const line of ["1", "-3", "2", "1", "0", "1"]) await typeLine(page, line);
+    await prompted(page, "i= ");
+    // A click on the heading starts the Tab order at the page's top.
+    await page.locator("h1").click();
+    const reached = [];
+    for (let press = 0; press < 10; press += 1) {
+      await page.keyboard.press("Tab");
+      reached.push(await page.evaluate(() => {
+        const element = document.activeElement;
+        const { left, top } = element.getBoundingClientRect();
+        return { id: element.id || element.tagName, left, top, inFigure: Boolean(element.closest("#figure")) };
+      }));
+    }
+    assert.deepEqual(reached.map((each) => each.id),
+      ["plot", "zoom-in", "zoom-out", "reset-view", "save-plot", "line", "end", "interrupt", "again", "SUMMARY"]);
+    // Within each part, downwards and, on a row, rightwards; the plot's part left of the dialogue or above it.
+    for (const [index, each] of reached.entries()) {
+      const before = reached[index - 1];
+      if (!before) continue;
+      if (before.inFigure === each.inFigure) {
+        assert.ok(each.top > before.top + 1 || (Math.abs(each.top - before.top) <= 1 && each.left > before.left), `${each.id} after ${before.id}`);
+      } else {
+        assert.ok(each.left >= before.left || each.top > before.top, `${each.id} after ${before.id}`);
+      }
+    }
+    await page.context().close();
+  }
 });
 
 describe("faults", () => {

@@ -10,7 +10,8 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { written } from "../../web/src/numbers.js";
 import {
-  HEIGHT, WIDTH, curveOf, describe, limitsOf, marksOf, panned, sampledCurve, ticksOf, toPlot, viewOf, zoomed,
+  HEIGHT, WIDTH, curveOf, describe, keyPointsOf, limitsOf, marksOf, panned, sampledCurve, ticksOf, titleOf, toPlot, viewOf,
+  zoomed,
 } from "../../web/src/plot.js";
 import { over, toNumber, wide } from "../../web/src/numbers.js";
 import { exactly, neighbours } from "./doubles.mjs";
@@ -84,7 +85,8 @@ for (const { name, e, notes } of ROWS) {
         assert.ok(ticks.length >= 4 && ticks.length <= 10, `${ticks.length} ticks`);
         assert.ok(finite(ticks));
       }
-      assert.ok(describe(equation, view).startsWith("Rovnice č. 1: "));
+      // The name gives the equation; the description says the rest.
+      assert.ok(!describe(equation, view).includes(equation.text), describe(equation, view));
     }
     const view = viewOf(equation);
     for (const mark of marksOf(equation).marks) {
@@ -179,6 +181,16 @@ test("the curve passes through its marks where one root is beyond the doubles, t
         `${equation.text}, ${mark.role} ${mark.text}: ${middle}`);
     }
   }
+});
+
+test("the plot's name is both equations, the shown one said; the key points' table lists each equation's marks", () => {
+  const first = told(ROWS[0].e);
+  const second = { ...told(ROWS.find((row) => row.name === "the vertex beyond the doubles").e), number: 2 };
+  assert.equal(titleOf([first, second], 1), `Graf rovnic 1x^2-3x+2=0 a ${second.text} (zvýrazněná)`);
+  assert.deepEqual(keyPointsOf([first, second]).map(({ number, role, x, y }) => `${number} ${role} ${x} ${y}`), [
+    "1 kořen 2 0", "1 kořen 1 0", "1 vrchol 1.5 -0.25", "1 průsečík s osou y 0 2",
+    "2 kořen -1e-300 0", "2 kořen -inf 0", "2 vrchol -5e+599 -2.5e+899", "2 průsečík s osou y 0 1",
+  ]);
 });
 
 test("numbers are written as the dialogue writes them (%g)", () => {

@@ -32,6 +32,7 @@ const encoder = new TextEncoder();
 const plot = new Plot({
   svg: byId("plot"),
   notes: byId("plot-notes"),
+  points: byId("plot-points-body"),
   zoomIn: byId("zoom-in"),
   zoomOut: byId("zoom-out"),
   reset: byId("reset-view"),

@@ -50,8 +50,9 @@ export function vertex({ a, b, c }) {
   return { x, y: b === 0 ? wide(c) : over(discriminant(a, b, c), times(twiceA, wide(-2))) };
 }
 
-// The points the equation is marked at: { x, y, role, text }, with double
-// coordinates; `outside` lists the marks whose coordinates no double holds.
+// The points the equation is marked at: { x, y, role, text, coordinates },
+// with double coordinates and the texts of both; `outside` lists the marks
+// whose coordinates no double holds.
 export function marksOf(equation) {
   const { kind, c } = equation;
   const marks = [];
@@ -59,18 +60,17 @@ export function marksOf(equation) {
   if (kind === "TwoRealRoots" || kind === "DoubleRoot" || kind === "Linear") {
     const roots = kind === "TwoRealRoots" ? [equation.x1, equation.x2] : [equation.x1];
     const texts = equation.roots;
-    roots.forEach((x, index) =>
-      (Number.isFinite(x) ? marks : outside).push({ x, y: 0, role: "root", text: texts[index] }),
-    );
+    roots.forEach((x, index) => (Number.isFinite(x) ? marks : outside).push(
+      { x, y: 0, role: "root", text: texts[index], coordinates: [texts[index], "0"] }));
   }
   if (isQuadratic(kind)) {
     const top = vertex(equation);
     const [x, y] = [toNumber(top.x), toNumber(top.y)];
-    const text = `[${writtenWide(top.x)}; ${writtenWide(top.y)}]`;
-    if (Number.isFinite(x) && Number.isFinite(y)) marks.push({ x, y, role: "vertex", text });
-    else outside.push({ x, y, role: "vertex", text });
+    const coordinates = [writtenWide(top.x), writtenWide(top.y)];
+    const text = `[${coordinates.join("; ")}]`;
+    (Number.isFinite(x) && Number.isFinite(y) ? marks : outside).push({ x, y, role: "vertex", text, coordinates });
   }
-  if (kind !== "AllReals") marks.push({ x: 0, y: c, role: "intercept", text: written(c) });
+  if (kind !== "AllReals") marks.push({ x: 0, y: c, role: "intercept", text: written(c), coordinates: ["0", written(c)] });
   return { marks, outside };
 }
 
@@ -217,12 +217,18 @@ const KIND_WORDS = {
   ComplexRoots: "Kvadratická rovnice se dvěma komplexními kořeny",
 };
 
-// The equation in words: its kind, its roots, its vertex and the view.
+// The plot's accessible name: the equations, the one shown said to be so.
+export function titleOf(equations, shown) {
+  const names = equations.map((equation, index) => `${equation.text}${index === shown ? " (zvýrazněná)" : ""}`);
+  return `Graf rovnic ${names.join(" a ")}`;
+}
+
+// The shown equation in words, beside the name, which gives it: its kind, its
+// roots, its vertex and the view.
 export function describe(equation, view) {
   const { marks, outside } = marksOf(equation);
   const { roots } = equation;
-  const words = [`Rovnice č. ${equation.number}: ${equation.text}.`];
-  words.push(roots.length > 0 ? `${KIND_WORDS[equation.kind]} ${roots.join(" a ")}.` : KIND_WORDS[equation.kind]);
+  const words = [roots.length > 0 ? `${KIND_WORDS[equation.kind]} ${roots.join(" a ")}.` : KIND_WORDS[equation.kind]];
   const top = marks.find((mark) => mark.role === "vertex") ?? outside.find((mark) => mark.role === "vertex");
   if (top) words.push(`Vrchol paraboly je v bodě ${top.text}.`);
   if (equation.kind !== "AllReals") words.push(`Graf protíná osu y v bodě ${written(equation.c)}.`);
@@ -233,6 +239,18 @@ export function describe(equation, view) {
 }
 
 const ROLE_WORDS = { root: "kořen", vertex: "vrchol", intercept: "průsečík s osou y", origin: "počátek" };
+
+// The table of the equations' key points: a row each, { number, role, x, y },
+// the role in words and the coordinates as the dialogue writes numbers, the
+// points beyond the doubles too.
+export function keyPointsOf(equations) {
+  return equations.flatMap((equation) => {
+    const { marks, outside } = marksOf(equation);
+    const order = ["root", "vertex", "intercept"];
+    const points = [...marks, ...outside].sort((p, q) => order.indexOf(p.role) - order.indexOf(q.role));
+    return points.map(({ role, coordinates: [x, y] }) => ({ number: equation.number, role: ROLE_WORDS[role], x, y }));
+  });
+}
 
 // What this view cannot show of the equation, in words: marks beyond the
 // doubles, marks that differ but fall on one point of the plot, and ticks

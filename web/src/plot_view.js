@@ -3,11 +3,13 @@
 // and the words for what the view cannot show; wheel, pinch, drag and the
 // buttons zoom and pan it, and one saves it as an SVG file.
 import {
-  HEIGHT, WIDTH, curveOf, describe, limitsOf, marksOf, panned, ticksOf, toPlot, viewOf, zoomed,
+  HEIGHT, WIDTH, curveOf, describe, keyPointsOf, limitsOf, marksOf, panned, ticksOf, titleOf, toPlot, viewOf, zoomed,
 } from "./plot.js";
 
 const SVG = "http://www.w3.org/2000/svg";
 const ZOOM_STEP = 1.25;
+// How far an arrow key moves the view, as a share of its half.
+const KEY_PAN = 0.2;
 
 function element(name, attributes = {}, text = "") {
   const made = document.createElementNS(SVG, name);
@@ -20,10 +22,12 @@ const rounded = (value) => Math.round(value * 100) / 100;
 const pathOf = (points) => points.map(([x, y], index) => `${index ? "L" : "M"}${rounded(x)} ${rounded(y)}`).join("");
 
 export class Plot {
-  // The page's elements: the SVG, the notes beside it, and the buttons.
-  constructor({ svg, notes, zoomIn, zoomOut, reset, save }) {
+  // The page's elements: the SVG, the notes beside it, the body of the key
+  // points' table, and the buttons.
+  constructor({ svg, notes, points, zoomIn, zoomOut, reset, save }) {
     this.svg = svg;
     this.notes = notes;
+    this.points = points;
     this.equations = [];
     this.shown = 0;
     this.view = null;
@@ -38,6 +42,7 @@ export class Plot {
     reset.addEventListener("click", () => this.follow(this.shown));
     save.addEventListener("click", () => this.save());
     this.listenToPointers();
+    this.listenToKeys();
     this.clear();
   }
 
@@ -46,15 +51,24 @@ export class Plot {
     this.view = null;
     this.zooms = [];
     for (const button of this.buttons) button.disabled = true;
+    // Reached by Tab only while there is a plot to move.
+    this.svg.removeAttribute("tabindex");
     this.svg.replaceChildren(element("title", { id: "plot-title" }, "Graf rovnic"),
       element("desc", { id: "plot-description" }, "Graf se zobrazí, až budou obě rovnice zadané."));
     this.notes.replaceChildren();
+    this.points.replaceChildren();
   }
 
   // The program's solved equations: the view follows the first until the browse shows one.
   solved(equations) {
     this.equations = equations;
     for (const button of this.buttons) button.disabled = false;
+    this.svg.tabIndex = 0;
+    this.points.replaceChildren(...keyPointsOf(equations).map(({ number, role, x, y }) => {
+      const row = document.createElement("tr");
+      row.append(...[`č. ${number}`, role, x, y].map((text) => Object.assign(document.createElement("td"), { textContent: text })));
+      return row;
+    }));
     this.follow(0);
   }
 
@@ -106,9 +120,7 @@ export class Plot {
       const now = this.placeOf(event.clientX, event.clientY);
       if (pointers.size === 1) {
         const before = pointers.get(event.pointerId);
-        this.view = panned(this.view, [before[0] - now[0], before[1] - now[1]]);
-        this.zooms = [];
-        this.draw();
+        this.pan([before[0] - now[0], before[1] - now[1]]);
       } else if (pointers.size === 2) {
         const other = [...pointers].find(([id]) => id !== event.pointerId)[1];
         const apart = (p) => Math.hypot(p[0] - other[0], p[1] - other[1]);
@@ -119,10 +131,36 @@ export class Plot {
     });
   }
 
+  // Arrow keys move the view, + and − zoom it, 0 gives the view that follows the equation back.
+  listenToKeys() {
+    const actions = {
+      ArrowLeft: () => this.pan([-KEY_PAN, 0]),
+      ArrowRight: () => this.pan([KEY_PAN, 0]),
+      ArrowUp: () => this.pan([0, KEY_PAN]),
+      ArrowDown: () => this.pan([0, -KEY_PAN]),
+      "+": () => this.zoom(1 / ZOOM_STEP),
+      "=": () => this.zoom(1 / ZOOM_STEP),
+      "-": () => this.zoom(ZOOM_STEP),
+      0: () => this.follow(this.shown),
+    };
+    this.svg.addEventListener("keydown", (event) => {
+      const action = actions[event.key];
+      if (!this.view || !action || event.ctrlKey || event.altKey || event.metaKey) return;
+      event.preventDefault();
+      action();
+    });
+  }
+
+  pan(share) {
+    this.view = panned(this.view, share);
+    this.zooms = [];
+    this.draw();
+  }
+
   draw() {
     const view = this.view;
     const shown = this.equations[this.shown];
-    const parts = [element("title", { id: "plot-title" }, `Graf rovnice č. ${shown.number}: ${shown.text}`),
+    const parts = [element("title", { id: "plot-title" }, titleOf(this.equations, this.shown)),
       element("desc", { id: "plot-description" }, describe(shown, view))];
     // The legend under the graphs, which no mark or label of theirs may hide
     // behind; the other equation first, so that the one shown is over it.
