@@ -419,13 +419,30 @@ describe("the plot", () => {
     assert.equal((await plotted(page)).description, before, "0 gives the view that follows the equation back");
     await page.getByRole("button", { name: "Výchozí" }).click();
     assert.equal((await plotted(page)).description, before, "the reset gives the view that follows the equation back");
-    const [download] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: "Uložit SVG" }).click()]);
-    const saved = await readFile(await download.path(), "utf8");
-    const parsed = await page.evaluate((text) => {
-      const document = new DOMParser().parseFromString(text, "image/svg+xml");
-      return { error: document.querySelector("parsererror")?.textContent ?? null, curves: document.querySelectorAll("path.curve").length };
-    }, saved);
-    assert.deepEqual(parsed, { error: null, curves: 2 });
+    // The saved file is the screen: its background, colours, sizes and marks, in either scheme.
+    for (const colorScheme of ["light", "dark"]) {
+      await page.emulateMedia({ colorScheme });
+      const [download] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: "Uložit SVG" }).click()]);
+      const saved = await readFile(await download.path(), "utf8");
+      const compared = await page.evaluate((text) => {
+        const file = new DOMParser().parseFromString(text, "image/svg+xml");
+        const screen = document.getElementById("plot");
+        const shown = (selector, property) => getComputedStyle(screen.querySelector(selector)).getPropertyValue(property);
+        const written = (selector, property) => file.querySelector(selector)?.style.getPropertyValue(property);
+        const pairs = { background: [file.querySelector("rect.background")?.getAttribute("fill"), getComputedStyle(screen).backgroundColor] };
+        for (const [selector, property] of [["text.tick-label", "font-size"], ["text.tick-label", "fill"], ["text.label", "fill"],
+          ["text.label", "stroke"], ["circle.mark", "fill"], ["g.shown path.curve", "stroke"], ["path.curve", "stroke-dasharray"]]) {
+          pairs[`${selector} ${property}`] = [written(selector, property), shown(selector, property)];
+        }
+        const marks = (root) => [...root.querySelectorAll("circle.mark")].map((mark) => `${mark.getAttribute("cx")} ${mark.getAttribute("cy")}`);
+        pairs.marks = [marks(file).join(), marks(screen).join()];
+        return { error: file.querySelector("parsererror")?.textContent ?? null, curves: file.querySelectorAll("path.curve").length, pairs };
+      }, saved);
+      assert.equal(compared.error, null);
+      assert.equal(compared.curves, 2);
+      for (const [what, [file, screen]] of Object.entries(compared.pairs)) assert.equal(file, screen, `${colorScheme}: ${what}`);
+    }
+    await page.emulateMedia({ colorScheme: "light" });
     assert.deepEqual((await new AxeBuilder({ page }).analyze()).violations, [], "axe-core with the plot drawn");
   });
 

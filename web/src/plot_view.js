@@ -7,6 +7,9 @@ import {
 } from "./plot.js";
 
 const SVG = "http://www.w3.org/2000/svg";
+// What the page's styles set of the plot's parts, written into a saved file.
+const SAVED_STYLES = ["fill", "stroke", "stroke-width", "stroke-dasharray", "opacity", "paint-order",
+  "font-family", "font-size", "font-weight"];
 const ZOOM_STEP = 1.25;
 // How far an arrow key moves the view, as a share of its half.
 const KEY_PAN = 0.2;
@@ -233,15 +236,24 @@ export class Plot {
     return group;
   }
 
-  // The plot as a file of its own, with its styles inside.
+  // The plot as a file of its own, as the screen shows it: each element with
+  // the colours and sizes the page's styles give it now (the scheme's too),
+  // on the plot's background.
   save() {
     const copy = this.svg.cloneNode(true);
     copy.setAttribute("xmlns", SVG);
     copy.setAttribute("width", WIDTH);
     copy.setAttribute("height", HEIGHT);
-    const style = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules]).map((rule) => rule.cssText)
-      .filter((text) => text.startsWith("#plot") || text.startsWith(".")).join("\n");
-    copy.prepend(element("style", {}, style));
+    for (const name of ["tabindex", "role", "aria-labelledby", "aria-describedby", "aria-keyshortcuts", "id"]) copy.removeAttribute(name);
+    const originals = [this.svg, ...this.svg.querySelectorAll("*")];
+    const copies = [copy, ...copy.querySelectorAll("*")];
+    originals.forEach((original, index) => {
+      const style = getComputedStyle(original);
+      const declared = SAVED_STYLES.map((property) => `${property}:${style.getPropertyValue(property)}`);
+      copies[index].setAttribute("style", declared.join(";"));
+    });
+    const background = getComputedStyle(this.svg).backgroundColor;
+    copy.insertBefore(element("rect", { class: "background", width: WIDTH, height: HEIGHT, fill: background }), copy.querySelector("desc").nextSibling);
     const text = new XMLSerializer().serializeToString(copy);
     const link = Object.assign(document.createElement("a"), {
       href: URL.createObjectURL(new Blob([text], { type: "image/svg+xml" })),
