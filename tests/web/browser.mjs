@@ -284,7 +284,10 @@ const plotted = (page) =>
     return {
       curves: svg.querySelectorAll("path.curve").length,
       shown: shown ? Number(shown.getAttribute("class").match(/equation-(\d)/)[1]) : null,
-      roots: [...svg.querySelectorAll("g.shown text.label.root")].map((label) => label.textContent),
+      // The roots labelled in the plot, and those its notes list for want of room.
+      roots: [...svg.querySelectorAll("g.shown text.label[data-roots]")].flatMap((label) => label.dataset.roots.split("\t"))
+        .concat([...document.querySelectorAll("#plot-notes p")].filter((note) => note.textContent.startsWith("Popisky, které se do grafu nevešly:"))
+          .flatMap((note) => [...note.textContent.matchAll(/kořen (\S+?)(?=[;.]( |$))/g)].map((match) => match[1]))),
       complex: svg.querySelector("g.shown text.label.complex")?.textContent ?? null,
       title: svg.querySelector("title").textContent,
       description: svg.querySelector("desc").textContent,
@@ -319,7 +322,7 @@ async function browseAndCheck(page, count) {
     assert.ok(!shown.description.includes(equationText), "the description does not say the name again");
     const texts = lastRootTexts(output);
     assert.deepEqual(shown.keyRoots, texts.filter((text) => !text.endsWith("i")), "the key points' table has the roots");
-    if (output.endsWith("i\n\nChces vypsat dalsi rovnici? (a/n): ")) assert.equal(shown.complex, texts.join(" a "));
+    if (output.endsWith("i\n\nChces vypsat dalsi rovnici? (a/n): ")) assert.match(shown.complex, new RegExp(`^(komplexní kořeny )?${texts.join(" a ").replace(/[+.]/g, "\\$&")}$`));
     else if (!texts.some((text) => text.includes("inf"))) assert.deepEqual([...shown.roots].sort(), [...texts].sort());
     await typeLine(page, number < count ? "a" : "n");
   }
@@ -431,7 +434,7 @@ describe("the plot", () => {
         const written = (selector, property) => file.querySelector(selector)?.style.getPropertyValue(property);
         const pairs = { background: [file.querySelector("rect.background")?.getAttribute("fill"), getComputedStyle(screen).backgroundColor] };
         for (const [selector, property] of [["text.tick-label", "font-size"], ["text.tick-label", "fill"], ["text.label", "fill"],
-          ["text.label", "stroke"], ["circle.mark", "fill"], ["g.shown path.curve", "stroke"], ["path.curve", "stroke-dasharray"]]) {
+          ["text.label", "stroke"], ["circle.mark", "fill"], ["path.curve.shown", "stroke"], ["path.curve", "stroke-dasharray"]]) {
           pairs[`${selector} ${property}`] = [written(selector, property), shown(selector, property)];
         }
         const marks = (root) => [...root.querySelectorAll("circle.mark")].map((mark) => `${mark.getAttribute("cx")} ${mark.getAttribute("cy")}`);
@@ -480,6 +483,87 @@ describe("the plot", () => {
       await page.context().close();
     }
   });
+});
+
+// Equation pairs as typed, for the plot's typesetting: every kind, both signs
+// of a, students' everyday ones, near-equal roots, roots at 1e±300,
+// subnormal coefficients, -0, a vertex beyond the doubles, a root beyond them.
+const TYPESET_PAIRS = [
+  ["1", "-3", "2", "1", "0", "1"],
+  ["-2", "0", "8", "1", "-2", "1"],
+  ["0", "2", "-4", "0", "0", "0"],
+  ["0", "0", "-3", "-1", "2", "-5"],
+  ["1", "-2.00000000000001", "1.00000000000001", "1", "-2", "0.999999999999999"],
+  ["1", "-1e300", "1", "1e-300", "1", "1e300"],
+  ["1e300", "-3e-10", "2e-320", "5e-324", "-1.5e-323", "1e-323"],
+  ["1", "-0", "-0", "-0", "1", "-0"],
+  ["1e-300", "1e300", "1", "1.7976931348623157e308", "1.7976931348623157e308", "-1.7976931348623157e308"],
+  ["-6.117063", "0", "0.34", "2", "4", "-6"],
+  ["-1.423419717375822e-308", "5", "8", "4e-320", "1", "1"],
+  ["1", "0", "-1e-300", "3", "1.2", "0.12"],
+  ["1", "-1e9", "1", "1e308", "-1e308", "1e307"],
+];
+const KEYBOARD_UP = { ...PHONE, viewport: { width: 390, height: 450 } };
+
+// What a person sees of the plot that is wrong: texts past the plot, over
+// one another or over a mark, smaller than 11 px; the shown curve over less
+// than a third of the view; a note said twice.
+const typesettingFaults = (page) => page.evaluate(() => {
+  const svg = document.getElementById("plot");
+  const frame = svg.getBoundingClientRect();
+  const scale = svg.getScreenCTM().a;
+  const texts = [...svg.querySelectorAll("text")].map((node) => ({ name: node.textContent, box: node.getBoundingClientRect(), node }));
+  const marks = [...svg.querySelectorAll("circle.mark")].map((node) => node.getBoundingClientRect());
+  const meet = (p, q) => p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 && q.top < p.bottom - 0.5;
+  const faults = [];
+  for (const [index, { name, box, node }] of texts.entries()) {
+    if (box.left < frame.left || box.right > frame.right || box.top < frame.top || box.bottom > frame.bottom) faults.push(`"${name}" past the plot`);
+    const size = parseFloat(getComputedStyle(node).fontSize) * scale;
+    if (size < 11) faults.push(`"${name}" is ${size.toFixed(1)} px`);
+    for (const other of texts.slice(index + 1)) if (meet(box, other.box)) faults.push(`"${name}" over "${other.name}"`);
+    if (marks.some((mark) => meet(box, mark))) faults.push(`"${name}" over a mark`);
+  }
+  // The curve's points on the screen, within the plotting area (below the legend, where there is one).
+  const area = svg.querySelector("clipPath rect")?.getBoundingClientRect() ?? frame;
+  const path = svg.querySelector("path.curve.shown, g.shown path.curve");
+  const numbers = path.getAttribute("d").match(/-?[\d.]+(e[-+]?\d+)?/g).map(Number);
+  const seen = [];
+  for (let at = 0; at + 1 < numbers.length; at += 2) {
+    const { x, y } = new DOMPoint(numbers[at], numbers[at + 1]).matrixTransform(path.getScreenCTM());
+    if (x >= area.left && x <= area.right && y >= area.top && y <= area.bottom) seen.push([x, y]);
+  }
+  const span = (axis) => (seen.length ? Math.max(...seen.map((p) => p[axis])) - Math.min(...seen.map((p) => p[axis])) : 0);
+  if (span(0) < area.width / 3 && span(1) < area.height / 3) faults.push(`the shown curve spans ${span(0)} × ${span(1)}`);
+  const notes = [...document.querySelectorAll("#plot-notes p")].map((note) => note.textContent);
+  if (new Set(notes).size < notes.length) faults.push("a note said twice");
+  return faults;
+});
+
+describe("typesetting", () => {
+  for (const [size, options] of [["desktop", DESKTOP], ["phone", PHONE], ["phone with its keyboard up", KEYBOARD_UP]]) {
+    test(`${size}: every equation browsed, no text past the plot, over another or a mark, none under 11 px; the curve seen`, async (t) => {
+      const page = await newPage(t, options);
+      await prompted(page);
+      const faults = [];
+      for (const [index, pair] of TYPESET_PAIRS.entries()) {
+        if (index > 0) {
+          await page.evaluate(() => window.rovnice.restart());
+          await prompted(page);
+        }
+        for (const line of pair) await typeLine(page, line);
+        for (const number of [1, 2]) {
+          for (const [prompt, line] of [["i= ", String(number)], ["(a/n): ", "a"]]) {
+            await prompted(page, prompt);
+            await typeLine(page, line);
+          }
+          await prompted(page, "dalsi rovnici? (a/n): ");
+          faults.push(...(await typesettingFaults(page)).map((fault) => `${pair.join(" ")}, equation ${number}: ${fault}`));
+          await typeLine(page, "a");
+        }
+      }
+      assert.deepEqual(faults, []);
+    });
+  }
 });
 
 describe("keys and buttons", () => {

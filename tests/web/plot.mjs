@@ -89,6 +89,10 @@ for (const { name, e, notes } of ROWS) {
       assert.ok(!describe(equation, view).includes(equation.text), describe(equation, view));
     }
     const view = viewOf(equation);
+    // The curve is seen to open: what of it lies in the view spans a third of its width or height.
+    const seen = curveOf(equation, view).filter(inside);
+    const span = (axis) => Math.max(...seen.map((point) => point[axis])) - Math.min(...seen.map((point) => point[axis]));
+    assert.ok(seen.length > 0 && (span(0) >= WIDTH / 3 || span(1) >= HEIGHT / 3), `the curve spans ${span(0)} × ${span(1)}`);
     for (const mark of marksOf(equation).marks) {
       const at = toPlot(view, mark.x, mark.y);
       assert.ok(finite(at) && inside(at), `${mark.role} ${mark.text} at ${at} is inside the view`);
@@ -106,7 +110,7 @@ test("the curve passes through the real roots' marks, to the pixel", () => {
     const equation = told(e);
     for (const mark of marksOf(equation).marks.filter((each) => each.role === "root")) {
       // A view centred on the root, as narrow as the root's own digits can tell.
-      const view = { x: { centre: mark.x, half: Math.max(Math.abs(mark.x), 1e-300) * 1e-9 }, y: viewOf(equation).y };
+      const view = { ...viewOf(equation), x: { centre: mark.x, half: Math.max(Math.abs(mark.x), 1e-300) * 1e-9 } };
       const middle = atCentre(curveOf(equation, view));
       assert.ok(middle && Math.abs(middle[1] - toPlot(view, 0, 0)[1]) < 1, `${mark.text}: ${middle}`);
     }
@@ -175,7 +179,7 @@ test("the curve passes through its marks where one root is beyond the doubles, t
     { a: 1e-300, b: -1e300, c: 1, kind: "TwoRealRoots", x1: Infinity, x2: 1e-300 }]) {
     const equation = told(e);
     for (const mark of marksOf(equation).marks.filter((each) => each.role === "root" || each.role === "intercept")) {
-      const view = { x: { centre: mark.x, half: Math.max(Math.abs(mark.x), 1e-300) * 1e-9 }, y: viewOf(equation).y };
+      const view = { ...viewOf(equation), x: { centre: mark.x, half: Math.max(Math.abs(mark.x), 1e-300) * 1e-9 } };
       const middle = atCentre(curveOf(equation, view));
       assert.ok(middle && Math.abs(middle[1] - toPlot(view, mark.x, mark.y)[1]) < 1,
         `${equation.text}, ${mark.role} ${mark.text}: ${middle}`);
@@ -185,11 +189,13 @@ test("the curve passes through its marks where one root is beyond the doubles, t
 
 test("the plot's name is both equations, the shown one said; the key points' table lists each equation's marks", () => {
   const first = told(ROWS[0].e);
-  const second = { ...told(ROWS.find((row) => row.name === "the vertex beyond the doubles").e), number: 2 };
+  // Its roots -1e-300 and -inf, the second beyond the doubles, stay in the dialogue's order either way round.
+  const beyond = ROWS.find((row) => row.name === "the vertex beyond the doubles").e;
+  const second = { ...told({ ...beyond, x1: beyond.x2, x2: beyond.x1 }), number: 2 };
   assert.equal(titleOf([first, second], 1), `Graf rovnic 1x^2-3x+2=0 a ${second.text} (zvýrazněná)`);
   assert.deepEqual(keyPointsOf([first, second]).map(({ number, role, x, y }) => `${number} ${role} ${x} ${y}`), [
     "1 kořen 2 0", "1 kořen 1 0", "1 vrchol 1.5 -0.25", "1 průsečík s osou y 0 2",
-    "2 kořen -1e-300 0", "2 kořen -inf 0", "2 vrchol -5e+599 -2.5e+899", "2 průsečík s osou y 0 1",
+    "2 kořen -inf 0", "2 kořen -1e-300 0", "2 vrchol -5e+599 -2.5e+899", "2 průsečík s osou y 0 1",
   ]);
 });
 

@@ -2,11 +2,12 @@
 // gave: its marks (real roots, the vertex, where the curve meets the y-axis),
 // the view that holds them, the curve in that view, round ticks, and the
 // words for what one scale cannot show. Coordinates are in the plot's own
-// units, WIDTH × HEIGHT with y downwards; every one is finite, however large
-// or small the coefficients. Nothing here needs a page: the tests run it
-// under Node.js.
+// units, the view's width × height (CSS pixels on the page) with y downwards;
+// every one is finite, however large or small the coefficients. Nothing here
+// needs a page: the tests run it under Node.js.
 import { discriminant, over, plus, times, toNumber, wide, written, writtenDecimal, writtenWide } from "./numbers.js";
 
+// A view's size where none is given.
 export const WIDTH = 600;
 export const HEIGHT = 400;
 // Coordinates are kept within this many plots of the view: beyond, nothing is seen.
@@ -87,14 +88,32 @@ function around(values) {
   return { centre, half };
 }
 
-// The view that holds every mark of the equation with a margin:
-// { x: {centre, half}, y: {centre, half} }.
-export function viewOf(equation) {
+// The view of a size that holds every mark of the equation with a margin,
+// and so much of a parabola that it is seen to open: at least as wide as
+// where it rises from its vertex by its marks' height, and as high as the
+// curve at the ends of its marks:
+// { x: {centre, half}, y: {centre, half}, width, height }.
+export function viewOf(equation, { width = WIDTH, height = HEIGHT } = {}) {
   const { marks } = marksOf(equation);
   const xs = [0, ...marks.map((mark) => mark.x)];
   const ys = [0, ...marks.map((mark) => mark.y)];
   if (equation.kind === "NoSolution" || equation.kind === "AllReals") xs.push(-1, 1);
-  return { x: around(xs), y: around(ys) };
+  const top = marks.find((mark) => mark.role === "vertex");
+  if (top) {
+    // |a|·h² = the marks' height, in square roots that cannot overflow.
+    const rise = Math.sqrt(Math.max(...ys.map(Math.abs))) / Math.sqrt(Math.abs(equation.a));
+    if (rise > 0 && Number.isFinite(top.x + rise) && Number.isFinite(top.x - rise)) xs.push(top.x - rise, top.x + rise);
+  }
+  const x = around(xs);
+  if (isQuadratic(equation.kind)) {
+    // The curve at the marks' ends, the margin left out, where a double holds it.
+    const inner = x.half / (1 + 2 * MARGIN);
+    for (const end of [x.centre - inner, x.centre + inner]) {
+      const value = toNumber(valueAt(equation, end));
+      if (Number.isFinite(value)) ys.push(value);
+    }
+  }
+  return { x, y: around(ys), width, height };
 }
 
 // A value's place in an interval, -1 to 1 from its low end to its high end,
@@ -111,7 +130,7 @@ function placeIn(value, { centre, half }) {
 }
 
 // A point's coordinates in the plot's units.
-export const toPlot = (view, x, y) => [((placeIn(x, view.x) + 1) * WIDTH) / 2, ((1 - placeIn(y, view.y)) * HEIGHT) / 2];
+export const toPlot = (view, x, y) => [((placeIn(x, view.x) + 1) * view.width) / 2, ((1 - placeIn(y, view.y)) * view.height) / 2];
 
 // The difference x - r as a wide number, where the double one would overflow.
 function difference(x, r) {
@@ -178,10 +197,11 @@ export function sampledCurve(equation, view) {
 // The curve's points alone, in the plot's units.
 export const curveOf = (equation, view) => sampledCurve(equation, view).map((point) => point.at);
 
-// Round ticks (1, 2 or 5 times a power of ten) within an interval, 4 to 10 of
-// them, and their labels, the round decimals they stand for.
+// Round ticks (1, 2 or 5 times a power of ten) within an interval, at most
+// `most` of them (and at least 4 where `most` is 10), and their labels, the
+// round decimals they stand for; `digit` and `power` give the step.
 // Halves keep the ends and the counts finite at the ends of the doubles' range.
-export function ticksOf({ centre, half }) {
+export function ticksOf({ centre, half }, most = 10) {
   const lowHalf = centre / 2 - half / 2;
   const highHalf = centre / 2 + half / 2;
   const first = (step) => Math.ceil(lowHalf / (step / 2));
@@ -191,7 +211,7 @@ export function ticksOf({ centre, half }) {
     for (const digit of [1, 2, 5]) {
       // Parsed, the step is the double nearest the round decimal, subnormal ones too.
       const step = Number(`${digit}e${power}`);
-      if (step > 0 && Number.isFinite(step) && last(step) - first(step) + 1 <= 10) {
+      if (step > 0 && Number.isFinite(step) && last(step) - first(step) + 1 <= most) {
         const ticks = [];
         const labels = [];
         // + 0 makes a tick at -0 the 0 it is; its label is the round decimal.
@@ -201,11 +221,27 @@ export function ticksOf({ centre, half }) {
             labels.push(writtenDecimal(k * digit, power));
           }
         }
-        return { step, ticks, labels };
+        return { step, ticks, labels, digit, power };
       }
     }
     power += 1;
   }
+}
+
+const SUPERSCRIPTS = { "-": "⁻", 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹" };
+// Multiples of the step's power of ten written so are short enough to stand for the ticks.
+const SHORTEST_MULTIPLE = 1e4;
+
+// Tick labels short: where ticksOf writes them with an exponent, the
+// multiples of the step's power of ten instead, and that power written once
+// beside the axis ("× 10²⁹⁹"), else no factor.
+export function tickTexts({ step, ticks, labels, digit, power }) {
+  const multiples = ticks.map((tick) => Math.round(tick / step) * digit);
+  if (!labels.some((label) => label.includes("e")) || multiples.some((multiple) => Math.abs(multiple) >= SHORTEST_MULTIPLE)) {
+    return { labels, factor: "" };
+  }
+  const exponent = [...String(power)].map((character) => SUPERSCRIPTS[character]).join("");
+  return { labels: multiples.map(String), factor: `× 10${exponent}` };
 }
 
 const KIND_WORDS = {
@@ -247,7 +283,9 @@ export function keyPointsOf(equations) {
   return equations.flatMap((equation) => {
     const { marks, outside } = marksOf(equation);
     const order = ["root", "vertex", "intercept"];
-    const points = [...marks, ...outside].sort((p, q) => order.indexOf(p.role) - order.indexOf(q.role));
+    // Roots in the dialogue's order, whether or not a double holds them.
+    const rank = (point) => order.indexOf(point.role) * 4 + (point.role === "root" ? equation.roots.indexOf(point.text) : 0);
+    const points = [...marks, ...outside].sort((p, q) => rank(p) - rank(q));
     return points.map(({ role, coordinates: [x, y] }) => ({ number: equation.number, role: ROLE_WORDS[role], x, y }));
   });
 }
@@ -293,7 +331,7 @@ export function zoomed(view, factor, [px, py] = [0, 0]) {
     const newCentre = fixed - place * newHalf;
     return { centre: Math.max(-Number.MAX_VALUE / 2, Math.min(Number.MAX_VALUE / 2, newCentre)), half: newHalf };
   };
-  return { x: axis(view.x, px), y: axis(view.y, py) };
+  return { ...view, x: axis(view.x, px), y: axis(view.y, py) };
 }
 
 // The view moved by a share of itself (a drag), within what doubles can show.
@@ -302,5 +340,5 @@ export function panned(view, [dx, dy]) {
     centre: Math.max(-Number.MAX_VALUE / 2, Math.min(Number.MAX_VALUE / 2, centre + share * half)),
     half,
   });
-  return { x: axis(view.x, dx), y: axis(view.y, dy) };
+  return { ...view, x: axis(view.x, dx), y: axis(view.y, dy) };
 }

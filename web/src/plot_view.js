@@ -1,10 +1,14 @@
-// The plot on the page: both equations' graphs in one SVG, the one the
-// browse shows emphasised and followed by the view; its marks, axes, legend,
-// and the words for what the view cannot show; wheel, pinch, drag and the
-// buttons zoom and pan it, and one saves it as an SVG file.
+// The plot on the page: both equations' graphs in one SVG drawn at its own
+// size in CSS pixels, the one the browse shows emphasised and followed by
+// the view; the legend in a band above the plotting area, the axes with
+// round ticks thinned to their measured width, the marks with labels placed
+// where they meet nothing, and in words what the view cannot show or had no
+// room for; wheel, pinch, drag, keys and the buttons zoom and pan it, and
+// one saves it as an SVG file.
 import {
-  HEIGHT, WIDTH, curveOf, describe, keyPointsOf, limitsOf, marksOf, panned, ticksOf, titleOf, toPlot, viewOf, zoomed,
+  curveOf, describe, keyPointsOf, limitsOf, marksOf, panned, tickTexts, ticksOf, titleOf, toPlot, viewOf, zoomed,
 } from "./plot.js";
+import { GAP, boxAt, intersects, placeLabels, within } from "./placement.js";
 
 const SVG = "http://www.w3.org/2000/svg";
 // What the page's styles set of the plot's parts, written into a saved file.
@@ -13,6 +17,14 @@ const SAVED_STYLES = ["fill", "stroke", "stroke-width", "stroke-dasharray", "opa
 const ZOOM_STEP = 1.25;
 // How far an arrow key moves the view, as a share of its half.
 const KEY_PAN = 0.2;
+// A mark's radius, a tick's half length, a legend swatch's length.
+const MARK_RADIUS = 5;
+const TICK = 4;
+const SWATCH = 28;
+// A text's box as a share of its font size: its height, and its baseline from its top.
+const LINE = 1.25;
+const BASELINE = 0.95;
+const ROLE_WORDS = { root: "kořen", vertex: "vrchol", intercept: "průsečík s osou y" };
 
 function element(name, attributes = {}, text = "") {
   const made = document.createElementNS(SVG, name);
@@ -46,6 +58,9 @@ export class Plot {
     save.addEventListener("click", () => this.save());
     this.listenToPointers();
     this.listenToKeys();
+    // Drawn at the size it has on the screen, again whenever that changes.
+    this.size = null;
+    new ResizeObserver(() => this.resized()).observe(svg);
     this.clear();
   }
 
@@ -75,10 +90,36 @@ export class Plot {
     this.follow(0);
   }
 
+  // The size in CSS pixels: all of it, and the plotting area below the legend's band.
+  measured() {
+    const style = getComputedStyle(this.svg);
+    const fontSize = parseFloat(style.fontSize);
+    const width = Math.max(1, this.svg.clientWidth);
+    const band = Math.ceil(fontSize * LINE + 2 * GAP);
+    const height = Math.max(1, this.svg.clientHeight - band);
+    const context = (this.context ??= document.createElement("canvas").getContext("2d"));
+    const measure = (text, bold = false) => {
+      context.font = `${bold ? "bold " : ""}${fontSize}px ${style.fontFamily}`;
+      return context.measureText(text).width;
+    };
+    return { width, height, band, fontSize, measure };
+  }
+
+  resized() {
+    this.size = this.measured();
+    this.svg.setAttribute("viewBox", `0 0 ${this.size.width} ${this.size.height + this.size.band}`);
+    if (!this.view) return;
+    const sized = (view) => ({ ...view, width: this.size.width, height: this.size.height });
+    this.view = sized(this.view);
+    for (const zoom of this.zooms) zoom.before = sized(zoom.before);
+    this.draw();
+  }
+
   follow(index) {
     if (this.equations.length === 0) return;
     this.shown = index;
-    this.view = viewOf(this.equations[index]);
+    this.size ??= this.measured();
+    this.view = viewOf(this.equations[index], this.size);
     this.zooms = [];
     this.draw();
   }
@@ -100,7 +141,7 @@ export class Plot {
   // differs from the plot's and the plot stands centred in it.
   placeOf(clientX, clientY) {
     const point = new DOMPoint(clientX, clientY).matrixTransform(this.svg.getScreenCTM().inverse());
-    return [(point.x / WIDTH) * 2 - 1, 1 - (point.y / HEIGHT) * 2];
+    return [(point.x / this.view.width) * 2 - 1, 1 - ((point.y - this.size.band) / this.view.height) * 2];
   }
 
   listenToPointers() {
@@ -163,76 +204,208 @@ export class Plot {
   draw() {
     const view = this.view;
     const shown = this.equations[this.shown];
+    const { band, fontSize, measure } = this.size;
+    const text = (content, bold = false) => ({ content, bold, width: measure(content, bold), height: fontSize * LINE });
+    const area = { left: 0, top: 0, right: view.width, bottom: view.height };
     const parts = [element("title", { id: "plot-title" }, titleOf(this.equations, this.shown)),
-      element("desc", { id: "plot-description" }, describe(shown, view))];
-    // The legend under the graphs, which no mark or label of theirs may hide
-    // behind; the other equation first, so that the one shown is over it.
-    parts.push(...this.axes(view), this.legend());
+      element("desc", { id: "plot-description" }, describe(shown, view)), this.legend(text)];
+    const plotting = element("g", { class: "plotting", transform: `translate(0 ${band})` });
+    // The curves stay within the plotting area, off the legend's band.
+    const clip = element("clipPath", { id: "plotting-area" });
+    clip.append(element("rect", { width: view.width, height: view.height }));
+    const curves = element("g", { "clip-path": "url(#plotting-area)" });
     const others = this.equations.filter((_, index) => index !== this.shown);
-    for (const equation of [...others, shown]) parts.push(this.graph(equation, view, equation === shown));
+    for (const equation of [...others, shown]) {
+      curves.append(element("path", { class: `curve equation-${equation.number}${equation === shown ? " shown" : ""}`,
+        d: pathOf(curveOf(equation, view)) }));
+    }
+    plotting.append(clip, curves);
+    const marks = this.marks(shown, view);
+    const axes = this.axes(view, text, area, marks.map((mark) => mark.box));
+    const { labels, unplaced } = this.labels(shown, marks, text, area, axes);
+    const marked = element("g", { class: `equation equation-${shown.number} shown` });
+    marked.append(...marks.map((mark) => mark.node), ...labels);
+    plotting.append(...axes.lines, ...[...axes.factors, ...axes.texts.filter((tick) => !tick.covered)].map((tick) => tick.node), marked);
+    parts.push(plotting);
     this.svg.replaceChildren(...parts);
-    this.notes.replaceChildren(...limitsOf(shown, view).map((note) => Object.assign(document.createElement("p"), { textContent: note })));
+    const notes = limitsOf(shown, view);
+    if (unplaced.length > 0) notes.push(`Popisky, které se do grafu nevešly: ${unplaced.join("; ")}.`);
+    this.notes.replaceChildren(...notes.map((note) => Object.assign(document.createElement("p"), { textContent: note })));
   }
 
-  axes(view) {
-    const parts = [];
+  // The shown equation's marks, one circle where several are at one point:
+  // { node, box, at, texts, words }, texts for the label, words for the key.
+  marks(equation, view) {
+    const points = [];
+    for (const mark of marksOf(equation).marks) {
+      const label = mark.role === "vertex" ? `vrchol ${mark.text}` : mark.text;
+      const same = points.find((point) => point.x === mark.x && point.y === mark.y);
+      // The vertex's label gives the axis crossing's number where they are one point.
+      if (same && !(mark.role === "intercept" && same.roles.includes("vertex"))) same.texts.push(label);
+      if (same) {
+        if (mark.role === "root") same.roots.push(mark.text);
+        same.roles.push(mark.role);
+        same.words.push(`${ROLE_WORDS[mark.role]} ${mark.text}`);
+        continue;
+      }
+      const at = toPlot(view, mark.x, mark.y);
+      points.push({ x: mark.x, y: mark.y, at, roles: [mark.role], texts: [label], words: [`${ROLE_WORDS[mark.role]} ${mark.text}`],
+        roots: mark.role === "root" ? [mark.text] : [],
+        box: boxAt(at[0] - MARK_RADIUS, at[1] - MARK_RADIUS, 2 * MARK_RADIUS, 2 * MARK_RADIUS),
+        node: element("circle", { class: `mark ${mark.role}`, cx: rounded(at[0]), cy: rounded(at[1]), r: MARK_RADIUS }) });
+    }
+    const inView = ({ at: [x, y] }) => x >= 0 && x <= view.width && y >= 0 && y <= view.height;
+    return points.filter(inView);
+  }
+
+  // The axes and their ticks: lines, and the tick labels that fit (so many
+  // ticks as their measured widths leave room for, none over a mark, past
+  // the area or over the other axis's), with a common power of ten once.
+  axes(view, text, area, markBoxes) {
+    const lines = [];
+    const texts = [];
     const [originX, originY] = toPlot(view, 0, 0);
-    const xAxis = Math.max(0, Math.min(HEIGHT, originY));
-    const yAxis = Math.max(0, Math.min(WIDTH, originX));
+    const xAxis = Math.max(0, Math.min(view.height, originY));
+    const yAxis = Math.max(0, Math.min(view.width, originX));
     const emphasised = this.equations[this.shown].kind === "AllReals";
-    parts.push(element("line", { class: emphasised ? "axis all-reals" : "axis", x1: 0, y1: rounded(xAxis), x2: WIDTH, y2: rounded(xAxis) }));
-    parts.push(element("line", { class: "axis", x1: rounded(yAxis), y1: 0, x2: rounded(yAxis), y2: HEIGHT }));
-    const xTicks = ticksOf(view.x);
+    lines.push(element("line", { class: emphasised ? "axis all-reals" : "axis", x1: 0, y1: rounded(xAxis), x2: view.width, y2: rounded(xAxis) }));
+    lines.push(element("line", { class: "axis", x1: rounded(yAxis), y1: 0, x2: rounded(yAxis), y2: view.height }));
+    const height = text("0").height;
+    const taken = [...markBoxes];
+    const factors = [];
+    const add = (content, left, top, into = texts) => {
+      const measured = text(content);
+      const box = boxAt(left, top, measured.width, height);
+      if (!within(box, area) || taken.some((other) => intersects(other, box))) return false;
+      taken.push(box);
+      const kind = into === factors ? "tick-label factor" : "tick-label";
+      into.push({ box, node: element("text", { class: kind, x: rounded(left), y: rounded(top + height * BASELINE / LINE) }, content) });
+      return true;
+    };
+    // Below the x-axis, or above it at the bottom; the y-axis's labels right of it, or left at the right edge.
+    const below = xAxis + TICK + GAP + height <= view.height;
+    const xTop = below ? xAxis + TICK + GAP : xAxis - TICK - GAP - height;
+    const xTicks = this.fitted(view.x, (labels) => Math.max(...labels.map((label) => text(label).width)) + 4 * GAP, view.width);
+    const yTicks = this.fitted(view.y, () => 2 * height, view.height);
+    const widestY = Math.max(...yTicks.labels.map((label) => text(label).width));
+    const right = yAxis + TICK + GAP + widestY <= view.width;
+    // The power of ten at the x-axis's right end, across the axis from the
+    // labels where there is room, and at the y-axis's top, before the labels
+    // take the room: without it they would say the wrong numbers.
+    // Else a little farther along the axis, on either side, in steps of a
+    // twentieth of its length.
+    const along = (first, step) => Array.from({ length: 20 }, (_, index) => first + step * index);
+    if (xTicks.factor) {
+      const width = text(xTicks.factor).width;
+      const across = below ? xAxis - TICK - GAP - height : xAxis + TICK + GAP;
+      along(view.width - width - 2 * GAP, -view.width / 20).flatMap((left) => [[left, across], [left, xTop]])
+        .some(([left, top]) => add(xTicks.factor, left, top, factors));
+    }
+    if (yTicks.factor) {
+      const width = text(yTicks.factor).width;
+      const sides = right ? [yAxis + TICK + GAP, yAxis - TICK - GAP - width] : [yAxis - TICK - GAP - width, yAxis + TICK + GAP];
+      along(2 * GAP, view.height / 20).flatMap((top) => sides.map((left) => [left, top]))
+        .some(([left, top]) => add(yTicks.factor, left, top, factors));
+    }
     for (const [index, tick] of xTicks.ticks.entries()) {
       const [x] = toPlot(view, tick, 0);
-      parts.push(element("line", { class: "tick", x1: rounded(x), y1: rounded(xAxis - 4), x2: rounded(x), y2: rounded(xAxis + 4) }));
-      const below = xAxis + 16 > HEIGHT ? xAxis - 8 : xAxis + 16;
-      parts.push(element("text", { class: "tick-label", x: rounded(x), y: rounded(below), "text-anchor": "middle" },
-        xTicks.labels[index]));
+      lines.push(element("line", { class: "tick", x1: rounded(x), y1: rounded(xAxis - TICK), x2: rounded(x), y2: rounded(xAxis + TICK) }));
+      const label = xTicks.labels[index];
+      add(label, x - text(label).width / 2, xTop);
     }
-    const yTicks = ticksOf(view.y);
     for (const [index, tick] of yTicks.ticks.entries()) {
       const [, y] = toPlot(view, 0, tick);
-      parts.push(element("line", { class: "tick", x1: rounded(yAxis - 4), y1: rounded(y), x2: rounded(yAxis + 4), y2: rounded(y) }));
-      const right = yAxis + 60 > WIDTH;
-      parts.push(element("text", { class: "tick-label", x: rounded(right ? yAxis - 6 : yAxis + 6), y: rounded(y + 4),
-        "text-anchor": right ? "end" : "start" }, yTicks.labels[index]));
+      lines.push(element("line", { class: "tick", x1: rounded(yAxis - TICK), y1: rounded(y), x2: rounded(yAxis + TICK), y2: rounded(y) }));
+      const label = yTicks.labels[index];
+      add(label, right ? yAxis + TICK + GAP : yAxis - TICK - GAP - text(label).width, y - height / 2);
     }
-    return parts;
+    // Ticks whose labels would be wrong without their power are left unlabelled.
+    if ((xTicks.factor || yTicks.factor) && factors.length < Boolean(xTicks.factor) + Boolean(yTicks.factor)) {
+      texts.length = 0;
+      factors.length = 0;
+    }
+    return { lines, texts, factors };
   }
 
-  graph(equation, view, emphasised) {
-    const group = element("g", { class: `equation equation-${equation.number}${emphasised ? " shown" : ""}` });
-    group.append(element("path", { class: "curve", d: pathOf(curveOf(equation, view)) }));
-    if (!emphasised) return group;
-    const { marks } = marksOf(equation);
-    marks.forEach((mark, index) => {
-      // Marks at one point (the vertex on the y-axis, roots 0 and -0) get one
-      // circle, and their labels one under another.
-      const before = marks.slice(0, index).filter((other) => other.x === mark.x && other.y === mark.y).length;
-      const [x, y] = toPlot(view, mark.x, mark.y);
-      if (before === 0) group.append(element("circle", { class: `mark ${mark.role}`, cx: rounded(x), cy: rounded(y), r: 5 }));
-      const label = mark.role === "vertex" ? `vrchol ${mark.text}` : mark.text;
-      const down = (y > 24 ? -10 : 20) + before * 24;
-      group.append(element("text", { class: `label ${mark.role}`, x: rounded(x + 8), y: rounded(y + down) }, label));
-    });
+  // An axis's ticks, as many as fit its length at `room(labels)` each.
+  fitted(axis, room, length) {
+    let most = 10;
+    for (;;) {
+      const ticks = ticksOf(axis, most);
+      const { labels, factor } = tickTexts(ticks);
+      const fit = Math.max(2, Math.floor(length / room(labels)));
+      if (ticks.ticks.length <= fit || most <= 2) return { ticks: ticks.ticks, labels, factor };
+      most = Math.min(most - 1, fit);
+    }
+  }
+
+  // The marks' labels, and the kind's words, placed where they meet no other
+  // text, mark or edge; a tick label gives way to a mark's where nothing else
+  // is left. Those that find no room are said in the notes instead.
+  labels(equation, marks, text, area, axes) {
+    const nodes = [];
+    const unplaced = [];
+    const fixed = [...marks.map((mark) => mark.box), ...axes.factors.map((factor) => factor.box)];
     const words = { AllReals: "všechna reálná čísla", NoSolution: "nemá řešení" }[equation.kind];
-    const complex = equation.kind === "ComplexRoots" ? equation.roots.join(" a ") : "";
-    if (words || complex) {
-      group.append(element("text", { class: `label ${complex ? "complex" : "kind"}`, x: 12, y: 28 }, complex || words));
+    const roots = equation.roots.join(" a ");
+    // The roots alone where the words and the roots are wider than the plot.
+    const complex = [`komplexní kořeny ${roots}`, roots].find((each) => text(each, true).width + 4 * GAP <= area.right) ?? roots;
+    const kind = equation.kind === "ComplexRoots" ? complex : words;
+    if (kind) {
+      const measured = text(kind, true);
+      // Along the top and the bottom of the area, a line or two in, at either side.
+      const lefts = [GAP * 2, area.right - measured.width - GAP * 2];
+      const tops = [0, 1, 2].flatMap((line) => [GAP * 2 + line * measured.height, area.bottom - (line + 1) * measured.height - GAP * 2]);
+      const corners = tops.flatMap((top) => lefts.map((left) => [left, top]));
+      const soft = axes.texts.map((tick) => tick.box);
+      const boxes = corners.map(([left, top]) => ({ left, top, box: boxAt(left, top, measured.width, measured.height) }))
+        .filter(({ box }) => within(box, area) && !fixed.some((other) => intersects(other, box)));
+      const chosen = boxes.find(({ box }) => !soft.some((other) => intersects(other, box))) ?? boxes[0];
+      if (chosen) {
+        fixed.push(chosen.box);
+        for (const tick of axes.texts) if (intersects(tick.box, chosen.box)) tick.covered = true;
+        nodes.push(element("text", { class: `label ${equation.kind === "ComplexRoots" ? "complex" : "kind"}`, x: rounded(chosen.left),
+          y: rounded(chosen.top + measured.height * BASELINE / LINE) }, kind));
+      } else {
+        unplaced.push(kind);
+      }
     }
-    return group;
+    const labels = marks.map((mark) => ({ mark, ...text(mark.texts.join(" · "), true) }));
+    const placed = placeLabels(labels.map(({ mark, width, height }) => ({ at: mark.at, radius: MARK_RADIUS, width, height })),
+      { area, fixed, soft: axes.texts.map((tick) => tick.box) });
+    placed.forEach((place, index) => {
+      const { mark, content, height } = labels[index];
+      if (!place) {
+        unplaced.push(...mark.words);
+        return;
+      }
+      for (const covered of place.covered) axes.texts[covered].covered = true;
+      if (place.leader) {
+        const to = [Math.max(place.box.left + GAP, Math.min(place.box.right - GAP, mark.at[0])),
+          Math.max(place.box.top + GAP, Math.min(place.box.bottom - GAP, mark.at[1]))];
+        nodes.push(element("line", { class: "leader", x1: rounded(mark.at[0]), y1: rounded(mark.at[1]), x2: rounded(to[0]), y2: rounded(to[1]) }));
+      }
+      // The roots it names, for whoever reads the plot's parts (its tests).
+      const roots = mark.roots.length > 0 ? { "data-roots": mark.roots.join("\t") } : {};
+      nodes.push(element("text", { class: `label ${mark.roles[0]}`, x: rounded(place.left), y: rounded(place.top + height * BASELINE / LINE),
+        ...roots }, content));
+    });
+    return { labels: nodes, unplaced };
   }
 
-  legend() {
+  // The legend in the band above the plotting area: a swatch and a name each, the shown one bold.
+  legend(text) {
     const group = element("g", { class: "legend" });
-    group.append(element("rect", { class: "legend-box", x: WIDTH - 240, y: 4, width: 236, height: 12 + 28 * this.equations.length }));
-    this.equations.forEach((equation, index) => {
-      const y = 26 + index * 28;
+    const { band } = this.size;
+    let left = GAP * 2;
+    for (const [index, equation] of this.equations.entries()) {
       const shown = index === this.shown ? " shown" : "";
-      group.append(element("line", { class: `curve equation-${equation.number}${shown}`, x1: WIDTH - 230, y1: y - 6, x2: WIDTH - 196, y2: y - 6 }));
-      group.append(element("text", { class: `legend-label${shown}`, x: WIDTH - 188, y }, `Rovnice č. ${equation.number}`));
-    });
+      const name = text(`Rovnice č. ${equation.number}`, index === this.shown);
+      group.append(element("line", { class: `curve equation-${equation.number}${shown}`, x1: left, y1: band / 2, x2: left + SWATCH, y2: band / 2 }));
+      group.append(element("text", { class: `legend-label${shown}`, x: rounded(left + SWATCH + GAP * 2), y: rounded((band - name.height) / 2 + name.height * BASELINE / LINE) },
+        name.content));
+      left += SWATCH + GAP * 2 + name.width + GAP * 6;
+    }
     return group;
   }
 
@@ -242,8 +415,9 @@ export class Plot {
   save() {
     const copy = this.svg.cloneNode(true);
     copy.setAttribute("xmlns", SVG);
-    copy.setAttribute("width", WIDTH);
-    copy.setAttribute("height", HEIGHT);
+    const [, , width, height] = this.svg.getAttribute("viewBox").split(" ").map(Number);
+    copy.setAttribute("width", width);
+    copy.setAttribute("height", height);
     for (const name of ["tabindex", "role", "aria-labelledby", "aria-describedby", "aria-keyshortcuts", "id"]) copy.removeAttribute(name);
     const originals = [this.svg, ...this.svg.querySelectorAll("*")];
     const copies = [copy, ...copy.querySelectorAll("*")];
@@ -253,7 +427,7 @@ export class Plot {
       copies[index].setAttribute("style", declared.join(";"));
     });
     const background = getComputedStyle(this.svg).backgroundColor;
-    copy.insertBefore(element("rect", { class: "background", width: WIDTH, height: HEIGHT, fill: background }), copy.querySelector("desc").nextSibling);
+    copy.insertBefore(element("rect", { class: "background", width, height, fill: background }), copy.querySelector("desc").nextSibling);
     const text = new XMLSerializer().serializeToString(copy);
     const link = Object.assign(document.createElement("a"), {
       href: URL.createObjectURL(new Blob([text], { type: "image/svg+xml" })),
