@@ -10,5 +10,6 @@ export default [
   { files: ["web/src/**/*.js"], languageOptions: { globals: globals.browser } },
   { files: ["web/src/service_worker.js"], languageOptions: { globals: globals.serviceworker } },
   { files: ["web/*.mjs", "web/*.js", "tests/web/**/*.mjs", "cmake/*.mjs"], languageOptions: { globals: globals.node } },
-  { files: ["tests/web/browser.mjs"], languageOptions: { globals: { ...globals.node, ...globals.browser } } },
+  // The browser tests pass functions to the page, which run there.
+  { files: ["tests/web/browser.mjs", "tests/web/page_checks.mjs", "tests/web/engines.mjs"], languageOptions: { globals: { ...globals.node, ...globals.browser } } },
 ];
