@@ -10,7 +10,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { written } from "../../web/src/numbers.js";
 import {
-  HEIGHT, WIDTH, curveOf, describe, keyPointsOf, limitsOf, marksOf, panned, sampledCurve, ticksOf, titleOf, toPlot, viewOf,
+  HEIGHT, WIDTH, curveOf, describe, elsewhere, keyPointsOf, limitsOf, marksOf, panned, sampledCurve, ticksOf, titleOf, toPlot, viewOf,
   zoomed,
 } from "../../web/src/plot.js";
 import { over, toNumber, wide } from "../../web/src/numbers.js";
@@ -197,6 +197,18 @@ test("the plot's name is both equations, the shown one said; the key points' tab
     "1 kořen 2 0", "1 kořen 1 0", "1 vrchol 1.5 -0.25", "1 průsečík s osou y 0 2",
     "2 kořen -inf 0", "2 kořen -1e-300 0", "2 vrchol -5e+599 -2.5e+899", "2 průsečík s osou y 0 1",
   ]);
+});
+
+test("the other equation, where the view shows none of it, is said to lie above or below it", () => {
+  const view = viewOf(told(ROWS[0].e));
+  for (const [e, words] of [
+    [{ a: 1, b: 0, c: 100, kind: "ComplexRoots", x1: 0, x2: 10 }, "Graf rovnice č. 2 v tomto výřezu není vidět: leží celý nad ním."],
+    [{ a: -1, b: 0, c: -100, kind: "ComplexRoots", x1: 0, x2: 10 }, "Graf rovnice č. 2 v tomto výřezu není vidět: leží celý pod ním."],
+    [{ a: 0, b: 0, c: 50, kind: "NoSolution", x1: 0, x2: 0 }, "Graf rovnice č. 2 v tomto výřezu není vidět: leží celý nad ním."],
+    [{ a: 1, b: 0, c: 1, kind: "ComplexRoots", x1: -0, x2: 1 }, ""],
+  ]) {
+    assert.equal(elsewhere({ ...told(e), number: 2 }, view), words, JSON.stringify(e));
+  }
 });
 
 test("numbers are written as the dialogue writes them (%g)", () => {

@@ -321,6 +321,15 @@ export function limitsOf(equation, view) {
   return [...new Set(notes)];
 }
 
+// Where another equation's curve lies when the view shows none of it, in
+// words; "" where some of it is in the view.
+export function elsewhere(equation, view) {
+  const points = curveOf(equation, view);
+  if (points.some(([, y]) => y >= 0 && y <= view.height)) return "";
+  const side = points.every(([, y]) => y < 0) ? "nad" : "pod";
+  return `Graf rovnice č. ${equation.number} v tomto výřezu není vidět: leží celý ${side} ním.`;
+}
+
 // The view after a zoom by `factor` (below 1 closer) about a point given as
 // its place in the view (-1 to 1 on each axis), within what doubles can show.
 export function zoomed(view, factor, [px, py] = [0, 0]) {

@@ -6,7 +6,7 @@
 // room for; wheel, pinch, drag, keys and the buttons zoom and pan it, and
 // one saves it as an SVG file.
 import {
-  curveOf, describe, keyPointsOf, limitsOf, marksOf, panned, tickTexts, ticksOf, titleOf, toPlot, viewOf, zoomed,
+  curveOf, describe, elsewhere, keyPointsOf, limitsOf, marksOf, panned, tickTexts, ticksOf, titleOf, toPlot, viewOf, zoomed,
 } from "./plot.js";
 import { GAP, boxAt, intersects, placeLabels, within } from "./placement.js";
 
@@ -228,7 +228,7 @@ export class Plot {
     plotting.append(...axes.lines, ...[...axes.factors, ...axes.texts.filter((tick) => !tick.covered)].map((tick) => tick.node), marked);
     parts.push(plotting);
     this.svg.replaceChildren(...parts);
-    const notes = limitsOf(shown, view);
+    const notes = [...limitsOf(shown, view), ...others.map((other) => elsewhere(other, view)).filter(Boolean)];
     if (unplaced.length > 0) notes.push(`Popisky, které se do grafu nevešly: ${unplaced.join("; ")}.`);
     this.notes.replaceChildren(...notes.map((note) => Object.assign(document.createElement("p"), { textContent: note })));
   }
