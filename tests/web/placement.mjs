@@ -7,10 +7,46 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { tickTexts, ticksOf } from "../../web/src/plot.js";
-import { GAP, boxAt, intersects, placeLabels, within } from "../../web/src/placement.js";
+import { GAP, boxAt, intersects, placeLabels, placesAround, within } from "../../web/src/placement.js";
 
 const AREA = { left: 0, top: 0, right: 300, bottom: 200 };
 const label = (at) => ({ at, radius: 5, width: 40, height: 15 });
+
+test("boxes: grown by the gap; touching ones do not meet; one at the area's edge is within it", () => {
+  assert.deepEqual(boxAt(10, 20, 30, 40), { left: 10 - GAP, top: 20 - GAP, right: 40 + GAP, bottom: 60 + GAP });
+  const box = { left: 0, top: 0, right: 10, bottom: 10 };
+  for (const [other, meets] of [
+    [{ left: 10, top: 0, right: 20, bottom: 10 }, false], [{ left: 0, top: 10, right: 10, bottom: 20 }, false],
+    [{ left: -10, top: 0, right: 0, bottom: 10 }, false], [{ left: 0, top: -10, right: 10, bottom: 0 }, false],
+    [{ left: 9, top: 9, right: 20, bottom: 20 }, true], [{ left: -5, top: -5, right: 1, bottom: 1 }, true],
+    [{ left: 2, top: -5, right: 3, bottom: 20 }, true], [{ left: -5, top: 2, right: 20, bottom: 3 }, true],
+  ]) {
+    assert.equal(intersects(box, other), meets, JSON.stringify(other));
+  }
+  assert.ok(within(box, box));
+  for (const outside of [{ ...box, left: -1 }, { ...box, top: -1 }, { ...box, right: 11 }, { ...box, bottom: 11 }]) {
+    assert.ok(!within(outside, box), JSON.stringify(outside));
+  }
+});
+
+test("the places around a point: clear of its mark, every side of it, the near ones first, then farther with a line", () => {
+  const at = [150, 100];
+  const mark = { left: 145, top: 95, right: 155, bottom: 105 };
+  const places = placesAround(at, 5, 40, 15).map((place) => ({ ...place, box: { left: place.left, top: place.top,
+    right: place.left + 40, bottom: place.top + 15 } }));
+  const sides = new Set();
+  for (const { box, leader } of places) {
+    assert.ok(!intersects(box, mark), `${JSON.stringify(box)} over the mark`);
+    const [dx, dy] = [(box.left + box.right) / 2 - at[0], (box.top + box.bottom) / 2 - at[1]];
+    sides.add(`${Math.sign(Math.round(dx))} ${Math.sign(Math.round(dy))}`);
+    // How far the box is from the mark: a gap for a near place, more with a line.
+    const distance = Math.max(box.left - mark.right, mark.left - box.right, box.top - mark.bottom, mark.top - box.bottom);
+    assert.ok(leader ? distance > GAP + 5 && distance < 40 : distance >= 0 && distance <= 2 * GAP + 2, `${distance} ${leader}`);
+  }
+  assert.equal(sides.size, 8, [...sides].join(", "));
+  const firstLeader = places.findIndex((place) => place.leader);
+  assert.ok(firstLeader > 0 && places.slice(firstLeader).every((place) => place.leader), "the lines come after every near place");
+});
 
 test("a label takes the place up and right of its point where that is free", () => {
   const [place] = placeLabels([label([100, 100])], { area: AREA });
@@ -38,12 +74,12 @@ test("labels at one crowded spot take different places; one with no place left g
 });
 
 test("a soft box is covered only where every free place is gone, and said", () => {
-  const soft = [boxAt(105, 70, 60, 30)];
+  const soft = [boxAt(250, 10, 10, 10), boxAt(105, 70, 60, 30)];
   const [clear] = placeLabels([label([100, 100])], { area: AREA, soft });
   assert.deepEqual(clear.covered, []);
   const hemmed = { left: 95, top: 60, right: 170, bottom: 112 };
   const [covering] = placeLabels([label([100, 100])], { area: hemmed, soft });
-  assert.deepEqual(covering?.covered, [0]);
+  assert.deepEqual(covering?.covered, [1]);
 });
 
 for (const [name, axis, labels, factor] of [
@@ -51,6 +87,11 @@ for (const [name, axis, labels, factor] of [
   ["a power of ten written once at 1e299", { centre: 0, half: 5e299 }, ["-4", "-2", "0", "2", "4"], "× 10²⁹⁹"],
   ["a negative power, subnormal steps", { centre: 0, half: 1e-320 }, ["-10", "-5", "0", "5", "10"], "× 10⁻³²¹"],
   ["long multiples keep their own labels", { centre: 1e300, half: 1e285 }, null, ""],
+  ["some multiples long: the labels kept", { centre: 1e-296, half: 5e-300 }, null, ""],
+  ["× 10¹⁰⁰", { centre: 0, half: 5e100 }, ["-4", "-2", "0", "2", "4"], "× 10¹⁰⁰"],
+  ["× 10⁴⁵", { centre: 0, half: 5e45 }, ["-4", "-2", "0", "2", "4"], "× 10⁴⁵"],
+  ["× 10⁶⁷", { centre: 0, half: 5e67 }, ["-4", "-2", "0", "2", "4"], "× 10⁶⁷"],
+  ["× 10⁻⁸", { centre: 0, half: 5e-8 }, ["-4", "-2", "0", "2", "4"], "× 10⁻⁸"],
 ]) {
   test(`tick labels: ${name}`, () => {
     const ticks = ticksOf(axis);

@@ -10,7 +10,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { written } from "../../web/src/numbers.js";
 import {
-  HEIGHT, WIDTH, curveOf, describe, elsewhere, keyPointsOf, limitsOf, marksOf, panned, sampledCurve, ticksOf, titleOf, toPlot, viewOf,
+  HEIGHT, WIDTH, curveOf, describe, elsewhere, equationsFrom, keyPointsOf, limitsOf, marksOf, panned, sampledCurve, ticksOf, titleOf, toPlot, viewOf,
   zoomed,
 } from "../../web/src/plot.js";
 import { over, toNumber, wide } from "../../web/src/numbers.js";
@@ -151,6 +151,90 @@ test("every point of every curve is the polynomial's exact value at its x, to th
       }
     }
   }
+});
+
+test("between its points the curve's line stays within a pixel of the polynomial, a narrow parabola's too", () => {
+  const narrow = { a: -6, b: 0, c: -4e-320, kind: "ComplexRoots", x1: 0, x2: 8.16496580927726e-161 };
+  for (const e of [ROWS[0].e, narrow]) {
+    const equation = told(e);
+    const at = viewOf(equation);
+    for (const view of [at, zoomed(at, 1e-3, [0.3, 0.2]), zoomed(at, 1e3)]) {
+      const points = sampledCurve(equation, view);
+      for (const [index, point] of points.slice(1).entries()) {
+        const before = points[index];
+        const x = before.x / 2 + point.x / 2;
+        if (x === before.x || x === point.x) continue;
+        const exact = exactY(equation, view, x);
+        // Only where the exact curve is within the plot: beyond, both are held at its bounds.
+        if (exact < 0 || exact > HEIGHT) continue;
+        assert.ok(Math.abs((before.at[1] + point.at[1]) / 2 - exact) < 1, `${equation.text} between ${before.x} and ${point.x}`);
+      }
+    }
+  }
+});
+
+test("views: every mark with a margin, the parabola seen to open, lines and no solution over x from -1 to 1", () => {
+  for (const [e, x, y] of [
+    [{ a: 1, b: 0, c: 1, kind: "ComplexRoots", x1: -0, x2: 1 }, { centre: 0, half: 1.3 }, { centre: 1, half: 1.3 }],
+    [{ a: 1, b: -2, c: 1, kind: "DoubleRoot", x1: 1, x2: 0 }, { centre: 1, half: 1.3 }, { centre: 0.5, half: 0.65 }],
+    [{ a: 0, b: 0, c: -3, kind: "NoSolution", x1: 0, x2: 0 }, { centre: 0, half: 1.3 }, { centre: -1.5, half: 1.95 }],
+    [{ a: 0, b: 0, c: 0, kind: "AllReals", x1: 0, x2: 0 }, { centre: 0, half: 1.3 }, { centre: 0, half: 1.3 }],
+  ]) {
+    const view = viewOf(told(e), { width: 300, height: 200 });
+    const near = (p, q) => Math.abs(p.centre - q.centre) < 1e-12 && Math.abs(p.half - q.half) < 1e-12;
+    assert.ok(near(view.x, x) && near(view.y, y) && view.width === 300 && view.height === 200, `${told(e).text}: ${JSON.stringify(view)}`);
+  }
+});
+
+test("a zoom keeps the point it is about; a pan moves the view its way", () => {
+  const view = viewOf(told(ROWS[0].e));
+  const place = [0.5, -0.25];
+  const at = (v, [px, py]) => [v.x.centre + px * v.x.half, v.y.centre + py * v.y.half];
+  for (const factor of [0.8, 1.25, 1e-6]) {
+    const after = zoomed(view, factor, place);
+    const [[x0, y0], [x1, y1]] = [at(view, place), at(after, place)];
+    assert.ok(Math.abs(x1 - x0) < 1e-12 && Math.abs(y1 - y0) < 1e-12, `${factor}: ${[x0, y0]} to ${[x1, y1]}`);
+    assert.ok(Math.abs(after.x.half - view.x.half * factor) < 1e-12 * view.x.half, `${factor}: half ${after.x.half}`);
+  }
+  const moved = panned(view, [0.5, -0.25]);
+  assert.deepEqual([moved.x.centre, moved.y.centre, moved.x.half, moved.width],
+    [view.x.centre + 0.5 * view.x.half, view.y.centre - 0.25 * view.y.half, view.x.half, view.width]);
+  // At the ends of the range the view stays finite.
+  const far = panned(zoomed(view, 1e300), [1e10, -1e10]);
+  assert.ok(finite([far.x.centre, far.x.half, far.y.centre, far.y.half]));
+});
+
+test("the program's record read: six numbers an equation, the kinds by number, a line of texts each", () => {
+  const numbers = [1, -3, 2, 3, 2, 1, 0, 0, 5, 0, 0, 0];
+  const equations = equationsFrom(numbers, "1x^2-3x+2=0\t2\t1\n0x^2+0x+5=0\n");
+  assert.deepEqual(equations, [
+    { number: 1, a: 1, b: -3, c: 2, kind: "TwoRealRoots", x1: 2, x2: 1, text: "1x^2-3x+2=0", roots: ["2", "1"] },
+    { number: 2, a: 0, b: 0, c: 5, kind: "NoSolution", x1: 0, x2: 0, text: "0x^2+0x+5=0", roots: [] },
+  ]);
+  assert.deepEqual([0, 1, 2, 3, 4, 5].map((kind) => equationsFrom([0, 0, 0, kind, 0, 0], "x\n")[0].kind),
+    ["NoSolution", "AllReals", "Linear", "TwoRealRoots", "DoubleRoot", "ComplexRoots"]);
+});
+
+test("the shown equation in words: its kind, roots, vertex, axis crossing and the view", () => {
+  for (const [e, words] of [
+    [ROWS[0].e, "Kvadratická rovnice se dvěma reálnými kořeny 2 a 1. Vrchol paraboly je v bodě [1.5; -0.25]. " +
+      "Graf protíná osu y v bodě 2."],
+    [{ a: 0, b: 0, c: 0, kind: "AllReals", x1: 0, x2: 0 }, "Řešením rovnice jsou všechna reálná čísla."],
+    [{ a: 0, b: 2, c: -4, kind: "Linear", x1: 2, x2: 0 }, "Lineární rovnice s jedním kořenem 2. Graf protíná osu y v bodě -4."],
+  ]) {
+    const view = { x: { centre: 1, half: 2 }, y: { centre: -1, half: 3 }, width: WIDTH, height: HEIGHT };
+    assert.equal(describe(told(e), view), `${words} Zobrazeno x od -1 do 3, y od -4 do 2.`);
+  }
+});
+
+test("ticks are never -0; labels that repeat at a scale say so once", () => {
+  for (const axis of [{ centre: -0, half: 5 }, { centre: -1e-300, half: 3e-300 }]) {
+    assert.ok(ticksOf(axis).ticks.every((tick) => !Object.is(tick, -0)), JSON.stringify(axis));
+  }
+  const equation = told(ROWS[0].e);
+  const view = { ...viewOf(equation), x: { centre: 2, half: 1e-12 } };
+  assert.deepEqual(limitsOf(equation, view).filter((note) => note.startsWith("Popisky os")),
+    ["Popisky os se liší až za šestou platnou číslicí, a proto se opakují."]);
 });
 
 test("every mark within a view is a point of its curve, also after a zoom or a pan, a narrow parabola's vertex too", () => {

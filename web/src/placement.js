@@ -18,7 +18,7 @@ export const boxAt = (x, y, width, height) => ({ left: x - GAP, top: y - GAP, ri
 // The places a label of a size can take about a point with a mark of a
 // radius: the boxes' left and top, the nearest first (beside the mark, at a
 // diagonal, then above or below it), then the same farther off, with a line.
-function placesAround([x, y], radius, width, height) {
+export function placesAround([x, y], radius, width, height) {
   const places = [];
   for (const distance of [radius + GAP, radius + LEADER]) {
     const d = distance;
@@ -55,14 +55,4 @@ export function placeLabels(labels, { area, fixed = [], soft = [] }) {
     const covered = soft.flatMap((box, index) => (intersects(box, chosen.box) ? [index] : []));
     return { ...chosen, covered };
   });
-}
-
-// Of texts along a line in order, each a box, those that keep their gap from
-// the one kept before them: the first always, then every one clear of it.
-export function thinned(boxes) {
-  const kept = [];
-  for (const [index, box] of boxes.entries()) {
-    if (kept.length === 0 || !intersects(boxes[kept.at(-1)], box)) kept.push(index);
-  }
-  return kept;
 }
