@@ -49,6 +49,9 @@ const ROWS = [
   { name: "b = 0, the vertex on the axis crossing", e: { a: -6.117063, b: 0, c: 0.34, kind: "TwoRealRoots",
     x1: -0.23575883774847994, x2: 0.23575883774847994 }, notes: null },
   { name: "a tiny complex pair", e: { a: 1e300, b: 0, c: 1e-300, kind: "ComplexRoots", x1: 0, x2: 1e-300 }, notes: null },
+  // Where the parabola rises by its vertex's height is beyond the doubles.
+  { name: "a subnormal a under a vertex at 1e300", e: { a: 5e-324, b: 0, c: 1e300, kind: "ComplexRoots", x1: 0, x2: Infinity },
+    notes: null },
 ];
 
 // An equation as the program tells the page of it: its numbers, and its
@@ -90,7 +93,9 @@ for (const { name, e, notes } of ROWS) {
     }
     const view = viewOf(equation);
     // The curve is seen to open: what of it lies in the view spans a third of its width or height.
-    const seen = curveOf(equation, view).filter(inside);
+    const curve = curveOf(equation, view);
+    assert.ok(Math.abs(curve[0][0]) < 0.01 && Math.abs(curve.at(-1)[0] - WIDTH) < 0.01, "the curve runs across the view");
+    const seen = curve.filter(inside);
     const span = (axis) => Math.max(...seen.map((point) => point[axis])) - Math.min(...seen.map((point) => point[axis]));
     assert.ok(seen.length > 0 && (span(0) >= WIDTH / 3 || span(1) >= HEIGHT / 3), `the curve spans ${span(0)} × ${span(1)}`);
     for (const mark of marksOf(equation).marks) {
@@ -221,6 +226,8 @@ test("the shown equation in words: its kind, roots, vertex, axis crossing and th
       "Graf protíná osu y v bodě 2."],
     [{ a: 0, b: 0, c: 0, kind: "AllReals", x1: 0, x2: 0 }, "Řešením rovnice jsou všechna reálná čísla."],
     [{ a: 0, b: 2, c: -4, kind: "Linear", x1: 2, x2: 0 }, "Lineární rovnice s jedním kořenem 2. Graf protíná osu y v bodě -4."],
+    [{ a: 1e-300, b: 1e300, c: 1, kind: "TwoRealRoots", x1: -1e-300, x2: -Infinity }, "Kvadratická rovnice se dvěma reálnými " +
+      "kořeny -1e-300 a -inf. Vrchol paraboly je v bodě [-5e+599; -2.5e+899]. Graf protíná osu y v bodě 1."],
   ]) {
     const view = { x: { centre: 1, half: 2 }, y: { centre: -1, half: 3 }, width: WIDTH, height: HEIGHT };
     assert.equal(describe(told(e), view), `${words} Zobrazeno x od -1 do 3, y od -4 do 2.`);
@@ -228,7 +235,8 @@ test("the shown equation in words: its kind, roots, vertex, axis crossing and th
 });
 
 test("ticks are never -0; labels that repeat at a scale say so once", () => {
-  for (const axis of [{ centre: -0, half: 5 }, { centre: -1e-300, half: 3e-300 }]) {
+  // The last: its first tick is k = ceil(-0.2) = -0 steps.
+  for (const axis of [{ centre: -0, half: 5 }, { centre: -1e-300, half: 3e-300 }, { centre: 2, half: 2.1 }]) {
     assert.ok(ticksOf(axis).ticks.every((tick) => !Object.is(tick, -0)), JSON.stringify(axis));
   }
   const equation = told(ROWS[0].e);

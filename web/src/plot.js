@@ -97,7 +97,6 @@ export function viewOf(equation, { width = WIDTH, height = HEIGHT } = {}) {
   const { marks } = marksOf(equation);
   const xs = [0, ...marks.map((mark) => mark.x)];
   const ys = [0, ...marks.map((mark) => mark.y)];
-  if (equation.kind === "NoSolution" || equation.kind === "AllReals") xs.push(-1, 1);
   const top = marks.find((mark) => mark.role === "vertex");
   if (top) {
     // |a|·h² = the marks' height, in square roots that cannot overflow.
