@@ -257,6 +257,21 @@ describe("the plot", () => {
     assert.deepEqual(await ended(page), finished, "the run is still the one that ended");
     assert.equal(await page.locator("#transcript").textContent(), shownThen, "its transcript is still shown");
     const before = (await plotted(page)).description;
+    // What the view shows of x and y: its centre and its width.
+    const shownRange = async () => {
+      const [, xLow, xHigh, yLow, yHigh] = (await plotted(page)).description
+        .match(/Zobrazeno x od (\S+) do (\S+), y od (\S+) do (\S+)\.$/).map(Number);
+      return { x: (xLow + xHigh) / 2, y: (yLow + yHigh) / 2, width: xHigh - xLow };
+    };
+    // The buttons zoom their way; the legend marks the equation shown.
+    const legendShown = () => page.locator("#plot text.legend-label.shown").textContent();
+    assert.equal(await legendShown(), "Rovnice č. 2");
+    for (const [name, narrower] of [["Přiblížit", true], ["Oddálit", false]]) {
+      const was = (await shownRange()).width;
+      await page.getByRole("button", { name }).click();
+      assert.equal((await shownRange()).width < was, narrower, `${name} makes the view ${narrower ? "narrower" : "wider"}`);
+    }
+    await page.getByRole("button", { name: "Výchozí" }).click();
     const drawn = await page.evaluate(() => {
       const times = [];
       for (const id of ["zoom-in", "zoom-in", "zoom-out", "reset-view"]) {
@@ -301,6 +316,16 @@ describe("the plot", () => {
     await page.mouse.up();
     const dragged = (await plotted(page)).description;
     assert.notEqual(dragged, zoomed, "a drag moves the view");
+    // What was under the pointer follows it: a drag left and up shows more to the right and below.
+    const beforeDrag = await shownRange();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(box.x + box.width / 4, box.y + box.height / 4, { steps: 4 });
+    await page.mouse.up();
+    const afterDrag = await shownRange();
+    assert.ok(afterDrag.x > beforeDrag.x && afterDrag.y < beforeDrag.y,
+      `a drag left and up moves the view from ${JSON.stringify(beforeDrag)} to ${JSON.stringify(afterDrag)}`);
+    const widthBeforePinch = afterDrag.width;
     // Two fingers moving apart zoom in.
     const touch = await page.context().newCDPSession(page);
     const fingers = (apart) => [
@@ -312,12 +337,8 @@ describe("the plot", () => {
     await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     const pinched = (await plotted(page)).description;
     assert.notEqual(pinched, dragged, "two fingers zoom the view");
+    assert.ok((await shownRange()).width < widthBeforePinch, "two fingers moving apart zoom in");
     // From the keyboard: the arrows move the view their way, + and − zoom, 0 resets.
-    const shownRange = async () => {
-      const [, xLow, xHigh, yLow, yHigh] = (await plotted(page)).description
-        .match(/Zobrazeno x od (\S+) do (\S+), y od (\S+) do (\S+)\.$/).map(Number);
-      return { x: (xLow + xHigh) / 2, y: (yLow + yHigh) / 2, width: xHigh - xLow };
-    };
     await page.locator("#plot").focus();
     for (const [key, axis, sign] of [["ArrowRight", "x", 1], ["ArrowLeft", "x", -1], ["ArrowUp", "y", 1], ["ArrowDown", "y", -1]]) {
       const was = await shownRange();
