@@ -68,8 +68,10 @@ async function webkit() {
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
   }
+  // A call that gets no answer fails the test, as where the browser was ended under it, instead of waiting for ever.
   const call = async (method, path, body) => {
-    const response = await fetch(base + path, { method, headers: { "Content-Type": "application/json" }, body: body && JSON.stringify(body) });
+    const response = await fetch(base + path, { method, headers: { "Content-Type": "application/json" }, body: body && JSON.stringify(body),
+      signal: AbortSignal.timeout(4 * WAIT_MS) });
     const { value } = await response.json();
     if (value?.error) throw new Error(`WebDriver ${path}: ${value.error} ${value.message}`);
     return value;
