@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <ostream>
 #include <span>
@@ -44,9 +45,20 @@ WrittenNumber written(double value)
         }
         end = std::to_chars(free.data(), free.data() + free.size(), static_cast<std::int32_t>(std::fabs(value))).ptr;
     } else {
+#if defined(__wasi__)
+        // For the web page: libc++'s to_chars with a precision brings 104 KB
+        // of tables into the program, two thirds of its data; the C library's
+        // printf, there already, rounds exactly too and writes the same
+        // characters: the WebAssembly build's tests check it against
+        // to_chars on random doubles of every exponent.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the C library's %g, as said above
+        const int length = std::snprintf(free.data(), free.size(), "%.*g", SIGNIFICANT_DIGITS, value);
+        end = free.data() + length;
+#else
         end =
             std::to_chars(free.data(), free.data() + free.size(), value, std::chars_format::general, SIGNIFICANT_DIGITS)
                 .ptr;
+#endif
     }
     number.length = static_cast<std::size_t>(end - number.text.data());
     return number;

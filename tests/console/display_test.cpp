@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -123,6 +124,15 @@ std::string by_the_rule(double value)
     return {text.data(), static_cast<std::size_t>(length)};
 }
 
+// to_chars's general notation with 6 digits, which the program uses
+// everywhere but in WebAssembly, where it uses the C library's printf.
+std::string by_to_chars(double value)
+{
+    std::array<char, 32> text{};
+    const char* end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 6).ptr;
+    return {text.data(), static_cast<std::size_t>(end - text.data())};
+}
+
 // GNU's stream writes every number but a NaN by the same rule; other
 // libraries' streams give nothing here.
 std::optional<std::string> by_the_stream([[maybe_unused]] double value)
@@ -149,6 +159,9 @@ void expect_written_by_the_rule(double value)
     const std::string prefix = "Jedna se o linerni rovnici. Ma reseni: ";
     const std::string written = linear_root_written(value);
     ASSERT_EQ(prefix + by_the_rule(value) + '\n', written) << std::hexfloat << value;
+    if (!std::isnan(value)) {
+        ASSERT_EQ(prefix + by_to_chars(value) + '\n', written) << std::hexfloat << value;
+    }
     if (const std::optional<std::string> streamed = by_the_stream(value)) {
         ASSERT_EQ(prefix + *streamed + '\n', written) << std::hexfloat << value;
     }
