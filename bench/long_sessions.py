@@ -31,7 +31,10 @@ Checks, exiting 1 when one fails (all on counted figures):
   pass, while the resident size of one session moves by a few hundred KiB
   from run to run, and one allocation kept by each pass adds at least 16;
 - as many heap allocations per typed line at a terminal (a pty, where the
-  line editor reads) in the C locale as in C.UTF-8;
+  line editor reads) in the C locale as in C.UTF-8, within 0.1: the count
+  moves by an allocation or two from run to run on a busy machine, while one
+  allocation a character, as a locale made for each would be, adds several a
+  line;
 - the executable imports no allocation function by name (nm); this shows
   that no code of its own calls one directly, while that no pass allocates
   is what memcheck's count shows.
@@ -170,6 +173,8 @@ def count(program):
 
 TERMINAL_PASSES = (10, 50)
 TERMINAL_LOCALES = ("C", "C.UTF-8")
+# Heap allocations a typed line may differ by between the two locales.
+LOCALE_ALLOCATION_TOLERANCE = 0.1
 
 
 def typed_at_a_terminal(program, locale, passes):
@@ -291,7 +296,7 @@ def main():
         per_line = allocations_per_line_at_a_terminal(program)
         print("heap allocations per typed line at a terminal: "
               + ", ".join(f"{per_line[locale]:.2f} in {locale}" for locale in TERMINAL_LOCALES))
-        if len(set(per_line.values())) != 1:
+        if max(per_line.values()) - min(per_line.values()) > LOCALE_ALLOCATION_TOLERANCE:
             failures.append("a line typed at a terminal allocates more in one locale than in the other")
 
     allocators = own_allocations(program)
