@@ -19,7 +19,7 @@ import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import {
-  TYPES, TYPESET_PAIRS, asOnScreen, lastRootTexts, plotShown, serve as serveFolder, typeableSessions, typesettingFaults,
+  TYPES, asOnScreen, browseTypesetPairs, lastRootTexts, plotShown, serve as serveFolder, typeableSessions, typesettingFaults,
 } from "./page_checks.mjs";
 
 const WAIT_MS = 30000;
@@ -426,22 +426,9 @@ describe("typesetting", () => {
       const page = await newPage(t, options);
       await prompted(page);
       const faults = [];
-      for (const [index, pair] of TYPESET_PAIRS.entries()) {
-        if (index > 0) {
-          await page.evaluate(() => window.rovnice.restart());
-          await prompted(page);
-        }
-        for (const line of pair) await typeLine(page, line);
-        for (const number of [1, 2]) {
-          for (const [prompt, line] of [["i= ", String(number)], ["(a/n): ", "a"]]) {
-            await prompted(page, prompt);
-            await typeLine(page, line);
-          }
-          await prompted(page, "dalsi rovnici? (a/n): ");
-          faults.push(...(await page.evaluate(typesettingFaults)).map((fault) => `${pair.join(" ")}, equation ${number}: ${fault}`));
-          await typeLine(page, "a");
-        }
-      }
+      await browseTypesetPairs(page, { typeLine, prompted }, async (where) => {
+        faults.push(...(await page.evaluate(typesettingFaults)).map((fault) => `${where}: ${fault}`));
+      });
       assert.deepEqual(faults, []);
     });
   }

@@ -16,7 +16,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
-import { TYPESET_PAIRS, asOnScreen, lastRootTexts, plotShown, serve, typeableSessions, typesettingFaults } from "./page_checks.mjs";
+import { asOnScreen, browseTypesetPairs, lastRootTexts, plotShown, serve, typeableSessions, typesettingFaults } from "./page_checks.mjs";
 
 const WAIT_MS = 30000;
 const SIZES = { desktop: { width: 1280, height: 800 }, phone: { width: 390, height: 844 } };
@@ -178,28 +178,14 @@ for (const [size, dimensions] of Object.entries(SIZES)) {
       const page = await opened(t, host.url, dimensions);
       await prompted(page);
       const faults = [];
-      for (const [index, pair] of TYPESET_PAIRS.entries()) {
-        if (index > 0) {
-          await page.evaluate(() => window.rovnice.restart());
-          await prompted(page);
-        }
-        for (const line of pair) await typeLine(page, line);
-        for (const number of [1, 2]) {
-          for (const [prompt, line] of [["i= ", String(number)], ["(a/n): ", "a"]]) {
-            await prompted(page, prompt);
-            await typeLine(page, line);
-          }
-          await prompted(page, "dalsi rovnici? (a/n): ");
-          const where = `${pair.join(" ")}, equation ${number}`;
-          const shown = await page.evaluate(plotShown);
-          const texts = lastRootTexts(await page.evaluate(() => window.rovnice.output)).filter((text) => !text.endsWith("i"));
-          assert.equal(shown.shown, number, where);
-          // A root beyond the doubles has no mark; the notes say so.
-          if (!texts.some((text) => text.includes("inf"))) assert.deepEqual([...shown.roots].sort(), [...texts].sort(), where);
-          faults.push(...(await page.evaluate(typesettingFaults)).map((fault) => `${where}: ${fault}`));
-          await typeLine(page, "a");
-        }
-      }
+      await browseTypesetPairs(page, { typeLine, prompted }, async (where, number) => {
+        const shown = await page.evaluate(plotShown);
+        const texts = lastRootTexts(await page.evaluate(() => window.rovnice.output)).filter((text) => !text.endsWith("i"));
+        assert.equal(shown.shown, number, where);
+        // A root beyond the doubles has no mark; the notes say so.
+        if (!texts.some((text) => text.includes("inf"))) assert.deepEqual([...shown.roots].sort(), [...texts].sort(), where);
+        faults.push(...(await page.evaluate(typesettingFaults)).map((fault) => `${where}: ${fault}`));
+      });
       assert.deepEqual(faults, []);
     });
 

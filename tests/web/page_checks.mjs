@@ -109,7 +109,7 @@ export function plotShown() {
 // Equation pairs as typed, for the plot's typesetting: every kind, both signs
 // of a, students' everyday ones, near-equal roots, roots at 1e±300,
 // subnormal coefficients, -0, a vertex beyond the doubles, a root beyond them.
-export const TYPESET_PAIRS = [
+const TYPESET_PAIRS = [
   ["1", "-3", "2", "1", "0", "1"],
   ["-2", "0", "8", "1", "-2", "1"],
   ["0", "2", "-4", "0", "0", "0"],
@@ -124,6 +124,29 @@ export const TYPESET_PAIRS = [
   ["1", "0", "-1e-300", "3", "1.2", "0.12"],
   ["1", "-1e9", "1", "1e308", "-1e308", "1e307"],
 ];
+
+// Types each pair of the table into a fresh run and browses both its
+// equations with their solutions, with `typeLine(page, line)` and
+// `prompted(page, prompt)` of the engine's driver; at each equation's
+// next-equation prompt it awaits `seen(where, number)`.
+export async function browseTypesetPairs(page, { typeLine, prompted }, seen) {
+  for (const [index, pair] of TYPESET_PAIRS.entries()) {
+    if (index > 0) {
+      await page.evaluate(() => window.rovnice.restart());
+      await prompted(page);
+    }
+    for (const line of pair) await typeLine(page, line);
+    for (const number of [1, 2]) {
+      for (const [prompt, line] of [["i= ", String(number)], ["(a/n): ", "a"]]) {
+        await prompted(page, prompt);
+        await typeLine(page, line);
+      }
+      await prompted(page, "dalsi rovnici? (a/n): ");
+      await seen(`${pair.join(" ")}, equation ${number}`, number);
+      await typeLine(page, "a");
+    }
+  }
+}
 
 // What a person sees of the plot that is wrong: texts past the plot, over
 // one another or over a mark, smaller than 11 px; the shown curve over less
