@@ -6,8 +6,9 @@
 //
 // Binaryen cannot tell which indirect calls lead to a read (a stream's
 // virtual underflow, the C library's read through the FILE), so the list is
-// what is on the call stack at each read of the program's sessions, run under
-// Node.js's WASI: every way the dialogue reads. The program is written again
+// what is on the call stack at each read of the given sessions, run under
+// Node.js's WASI: the ways those sessions make the dialogue read, so a new
+// way to read needs a session that takes it. The program is written again
 // with each function named f and its index, so that the list holds none of
 // C++'s characters, which binaryen's versions escape and split differently.
 //
