@@ -32,33 +32,59 @@ ExactSum two_product(double x, double y)
     return {.value = product, .error = error};
 }
 
-// Its seven exact parts are summed into an expansion of non-overlapping parts
-// from the smallest, whose largest non-zero part has the sign of the whole.
-int polynomial_sign(double a, double b, double c, double t)
+namespace {
+
+// a·t² + b·t + c as seven exact parts summed into an expansion of
+// non-overlapping parts, from the smallest up: its largest non-zero part has
+// the sign of the whole, and the parts summed from the smallest round it.
+struct Expansion {
+    static constexpr std::size_t PARTS = 7;
+    std::array<double, PARTS> parts{};
+    std::size_t count = 0;
+};
+
+Expansion polynomial_expansion(double a, double b, double c, double t)
 {
     const ExactSum t_squared = two_product(t, t);
     const ExactSum high = two_product(a, t_squared.value);
     const ExactSum low = two_product(a, t_squared.error);
     const ExactSum linear = two_product(b, t);
-    constexpr std::size_t PARTS = 7;
-    const std::array<double, PARTS> terms{high.value, high.error, low.value, low.error, linear.value, linear.error, c};
-    std::array<double, PARTS> expansion{};
-    std::size_t count = 0;
+    const std::array<double, Expansion::PARTS> terms{high.value,   high.error,   low.value, low.error,
+                                                     linear.value, linear.error, c};
+    Expansion expansion;
     for (const double term : terms) {
         double carried = term;
-        for (std::size_t i = 0; i < count; ++i) {
-            const ExactSum sum = two_sum(carried, expansion[i]);
-            expansion[i] = sum.error;
+        for (std::size_t i = 0; i < expansion.count; ++i) {
+            const ExactSum sum = two_sum(carried, expansion.parts[i]);
+            expansion.parts[i] = sum.error;
             carried = sum.value;
         }
-        expansion[count++] = carried;
+        expansion.parts[expansion.count++] = carried;
     }
-    for (std::size_t i = count; i-- > 0;) {
-        if (expansion[i] != 0.0) {
-            return expansion[i] > 0.0 ? 1 : -1;
+    return expansion;
+}
+
+} // namespace
+
+int polynomial_sign(double a, double b, double c, double t)
+{
+    const Expansion expansion = polynomial_expansion(a, b, c, t);
+    for (std::size_t i = expansion.count; i-- > 0;) {
+        if (expansion.parts[i] != 0.0) {
+            return expansion.parts[i] > 0.0 ? 1 : -1;
         }
     }
     return 0;
+}
+
+double polynomial_value(double a, double b, double c, double t)
+{
+    const Expansion expansion = polynomial_expansion(a, b, c, t);
+    double value = 0.0;
+    for (std::size_t i = 0; i < expansion.count; ++i) {
+        value += expansion.parts[i];
+    }
+    return value;
 }
 
 } // namespace rovnice

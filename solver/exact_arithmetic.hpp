@@ -1,6 +1,7 @@
 // Exact sums and products of doubles, as a rounded result and its error, and
 // the exact sign of a quadratic polynomial at a point, for deciding which way
-// a root that lies exactly between two doubles rounds. No fused multiply-add
+// a root that lies exactly between two doubles rounds, and its value, for
+// checking a root. No fused multiply-add
 // is used: the code calls no std::fma, and the build (-ffp-contract=off)
 // lets the compiler contract none, so each operation is rounded on its own.
 #pragma once
@@ -29,5 +30,10 @@ struct ExactSum {
 // a·t², b·t and their errors are exact (see two_product) and the sums of the
 // parts do not overflow.
 [[nodiscard]] int polynomial_sign(double a, double b, double c, double t);
+
+// a·t² + b·t + c, where polynomial_sign is exact, rounded to within a unit
+// in the last place: the non-overlapping parts of its exact value, summed
+// from the smallest.
+[[nodiscard]] double polynomial_value(double a, double b, double c, double t);
 
 } // namespace rovnice

@@ -21,6 +21,7 @@
 #include "solver.hpp"
 
 #include "exact_arithmetic.hpp"
+#include "explanation.hpp"
 
 #include <cmath>
 #include <cstddef>
@@ -131,6 +132,62 @@ double scaled_quotient(double numerator, double denominator, int exponent)
     return scaled_quotient(numerator, denominator, exponent, TIES_TO_EVEN);
 }
 
+// Substituting x = 2^root_exponent · y and multiplying by 2^equation_exponent
+// gives an equation in y with the same solution kind and roots x / 2^root_exponent.
+// Powers of two scale exactly, so wherever the unscaled computation stays in
+// range the scaled one gives the same bits.
+struct Scaling {
+    int root_exponent = 0;
+    int equation_exponent = 0;
+};
+
+// Where the solver notes what it did: nowhere for the dialogue, where every
+// call inlines to nothing, and in SolutionSteps for the page.
+struct NoNotes {
+    static void took(SolverPath /*path*/, Scaling /*scaling*/, const Equation& /*scaled*/) {}
+    static void formed(double /*discriminant*/) {}
+    static void forms(RootForm /*x1*/, RootForm /*x2*/) {}
+    static void tie(int /*root*/, Tie /*tie*/) {}
+};
+
+class StepNotes {
+  public:
+    explicit StepNotes(SolutionSteps& steps) : steps_(steps) {}
+    void took(SolverPath path, Scaling scaling, const Equation& scaled)
+    {
+        steps_.path = path;
+        steps_.root_exponent = scaling.root_exponent;
+        steps_.equation_exponent = scaling.equation_exponent;
+        steps_.scaled = scaled;
+    }
+    void formed(double discriminant)
+    {
+        steps_.discriminant_formed = true;
+        steps_.discriminant = discriminant;
+    }
+    void forms(RootForm x1, RootForm x2) { steps_.forms = {x1, x2}; }
+    void tie(int root, Tie tie)
+    {
+        constexpr std::array<TieRounding, 3> ROUNDINGS{TieRounding::AtTheRoot, TieRounding::AwayFromZero,
+                                                       TieRounding::TowardZero};
+        steps_.ties.at(static_cast<std::size_t>(root)) = ROUNDINGS.at(static_cast<std::size_t>(tie));
+    }
+
+  private:
+    SolutionSteps& steps_;
+};
+
+// A tie side that also notes, for root 0 (x1) or 1 (x2), how it decided.
+template <typename Notes, typename TieSide>
+auto noted_tie_side(Notes& notes, int root, TieSide tie_side)
+{
+    return [&notes, root, tie_side](double signed_halves) {
+        const Tie tie = tie_side(signed_halves);
+        notes.tie(root, tie);
+        return tie;
+    };
+}
+
 // −b / 2a, rounded once; the real part of complex roots and the double root.
 double half_quotient(double b, double a)
 {
@@ -140,11 +197,20 @@ double half_quotient(double b, double a)
 // Two real roots in the order of the formula: x1 is the one taken with +√D.
 // The root from the sum, (−b ± √D) / 2a, is the one where −b and ±√D agree in
 // sign, so it is x1 when b < 0; the other comes from the product of the roots.
-Solution ordered_roots(double b, double sum_root, double product_root)
+constexpr int sum_root_index(double b)
 {
-    if (b < 0.0) {
+    return b < 0.0 ? 0 : 1;
+}
+
+template <typename Notes>
+Solution ordered_roots(Notes& notes, double b, double sum_root, double product_root, RootForm sum_form,
+                       RootForm product_form)
+{
+    if (sum_root_index(b) == 0) {
+        notes.forms(sum_form, product_form);
         return {.x1 = sum_root, .x2 = product_root, .kind = SolutionKind::TwoRealRoots};
     }
+    notes.forms(product_form, sum_form);
     return {.x1 = product_root, .x2 = sum_root, .kind = SolutionKind::TwoRealRoots};
 }
 
@@ -152,8 +218,10 @@ Solution ordered_roots(double b, double sum_root, double product_root)
 // included): the roots are −b/a and −c/b. Where ac > 0, √D < |b|, so the true small root is
 // larger in size than c/b and the large one smaller than b/a; where ac < 0
 // the other way round; where c = 0 both quotients are exact.
-Solution dominant_b_roots(double a, double b, double c)
+template <typename Notes>
+Solution dominant_b_roots(Notes& notes, double a, double b, double c)
 {
+    notes.took(SolverPath::DominantB, Scaling{}, {.a = a, .b = b, .c = c});
     Tie small_tie = Tie::ToEven;
     Tie large_tie = Tie::ToEven;
     if (c != 0.0) {
@@ -161,18 +229,13 @@ Solution dominant_b_roots(double a, double b, double c)
         small_tie = same_signs ? Tie::AwayFromZero : Tie::TowardZero;
         large_tie = same_signs ? Tie::TowardZero : Tie::AwayFromZero;
     }
-    return ordered_roots(b, scaled_quotient(-b, a, 0, [large_tie](double) { return large_tie; }),
-                         scaled_quotient(-c, b, 0, [small_tie](double) { return small_tie; }));
+    const int large_index = sum_root_index(b);
+    const auto large_side = [large_tie](double) { return large_tie; };
+    const auto small_side = [small_tie](double) { return small_tie; };
+    return ordered_roots(notes, b, scaled_quotient(-b, a, 0, noted_tie_side(notes, large_index, large_side)),
+                         scaled_quotient(-c, b, 0, noted_tie_side(notes, 1 - large_index, small_side)),
+                         RootForm::MinusBOverA, RootForm::MinusCOverB);
 }
-
-// Substituting x = 2^root_exponent · y and multiplying by 2^equation_exponent
-// gives an equation in y with the same solution kind and roots x / 2^root_exponent.
-// Powers of two scale exactly, so wherever the unscaled computation stays in
-// range the scaled one gives the same bits.
-struct Scaling {
-    int root_exponent = 0;
-    int equation_exponent = 0;
-};
 
 // Brings a and c to exponent 0 (a to within one of it): b'² and 4a'c' then
 // stay well inside the range whenever b does not dominate.
@@ -236,39 +299,45 @@ Tie tie_by_polynomial(const ScaledEquation& equation, double signed_halves, bool
 // 2c / (−b ± √D). That keeps the smaller root accurate when |b| is large next
 // to a and c, where −b and the opposite √D would cancel. A root that is an
 // exact subnormal tie rounds toward the true root.
-Solution two_real_roots(const ScaledEquation& equation, double discriminant)
+template <typename Notes>
+Solution two_real_roots(Notes& notes, const ScaledEquation& equation, double discriminant)
 {
     const double b = equation.b;
     const int m = equation.root_exponent;
     const double two_a = 2.0 * equation.a;
-    const auto tie_side = [&equation](bool other_beyond) {
-        return [&equation, other_beyond](double signed_halves) {
+    const auto tie_side = [&equation, &notes](int root, bool other_beyond) {
+        return noted_tie_side(notes, root, [&equation, other_beyond](double signed_halves) {
             return tie_by_polynomial(equation, signed_halves, other_beyond);
-        };
+        });
     };
     const double root_of_discriminant = std::sqrt(discriminant);
     const double plus_sum = -b + root_of_discriminant;
     const double minus_sum = -b - root_of_discriminant;
     if (b == 0.0) {
         // ±√(−c/a): the other root is on the far side of zero.
-        return {.x1 = scaled_quotient(plus_sum, two_a, m, tie_side(false)),
-                .x2 = scaled_quotient(minus_sum, two_a, m, tie_side(false)),
+        notes.forms(RootForm::SumOverTwoA, RootForm::SumOverTwoA);
+        return {.x1 = scaled_quotient(plus_sum, two_a, m, tie_side(0, false)),
+                .x2 = scaled_quotient(minus_sum, two_a, m, tie_side(1, false)),
                 .kind = SolutionKind::TwoRealRoots};
     }
     const double sum = b < 0.0 ? plus_sum : minus_sum;
     const bool same_signs = (equation.a > 0.0) == (equation.c > 0.0);
-    return ordered_roots(b, scaled_quotient(sum, two_a, m, tie_side(false)),
-                         scaled_quotient(2.0 * equation.c, sum, m, tie_side(same_signs)));
+    const int sum_index = sum_root_index(b);
+    return ordered_roots(notes, b, scaled_quotient(sum, two_a, m, tie_side(sum_index, false)),
+                         scaled_quotient(2.0 * equation.c, sum, m, tie_side(1 - sum_index, same_signs)),
+                         RootForm::SumOverTwoA, RootForm::TwoCOverSum);
 }
 
 // Classifies by the discriminant of the scaled equation and computes its roots.
-Solution solve_scaled(double a, double b, double c, Scaling scaling)
+template <typename Notes>
+Solution solve_scaled(Notes& notes, SolverPath path, double a, double b, double c, Scaling scaling)
 {
     const int m = scaling.root_exponent;
     const int k = scaling.equation_exponent;
     const double scaled_a = std::ldexp(a, 2 * m + k);
     const double scaled_b = std::ldexp(b, m + k);
     const double scaled_c = std::ldexp(c, k);
+    notes.took(path, scaling, {.a = scaled_a, .b = scaled_b, .c = scaled_c});
 
     // Each step rounds on its own, in this order, so every build gets the same
     // bits: -ffp-contract=off, which every build sets, keeps the compiler from
@@ -278,44 +347,65 @@ Solution solve_scaled(double a, double b, double c, Scaling scaling)
     const double four_a_c = four_a * scaled_c;
     const double discriminant = b_squared - four_a_c;
     const double two_a = 2.0 * scaled_a;
+    notes.formed(discriminant);
 
     if (discriminant == 0.0) {
+        notes.forms(RootForm::MinusBOverTwoA, RootForm::None);
         return {.x1 = half_quotient(b, a), .kind = SolutionKind::DoubleRoot};
     }
     if (discriminant > 0.0) {
-        return two_real_roots({.a = scaled_a, .b = scaled_b, .c = scaled_c, .root_exponent = m}, discriminant);
+        return two_real_roots(notes, {.a = scaled_a, .b = scaled_b, .c = scaled_c, .root_exponent = m}, discriminant);
     }
     // D < 0, or D is a NaN, which only a coefficient that is inf or NaN brings.
+    notes.forms(RootForm::MinusBOverTwoA, RootForm::RootOfMinusDOverTwoA);
     return {.x1 = half_quotient(b, a),
             .x2 = scaled_quotient(std::sqrt(-discriminant), two_a, m),
             .kind = SolutionKind::ComplexRoots};
 }
 
-Solution solve_quadratic(double a, double b, double c)
+template <typename Notes>
+Solution solve_quadratic(Notes& notes, double a, double b, double c)
 {
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
         // No typed number is inf or NaN; such coefficients take the formula as
         // it stands. The exponents below would be meaningless for them: ilogb
         // of inf or NaN is INT_MAX or INT_MIN, and their sum would overflow.
-        return solve_scaled(a, b, c, Scaling{});
+        return solve_scaled(notes, SolverPath::UnscaledFormula, a, b, c, Scaling{});
     }
     if (b != 0.0 && (c == 0.0 || 2 * std::ilogb(b) - std::ilogb(a) - std::ilogb(c) > DOMINANT_B_EXPONENT_GAP)) {
-        return dominant_b_roots(a, b, c);
+        return dominant_b_roots(notes, a, b, c);
     }
-    return solve_scaled(a, b, c, balancing_scaling(a, c));
+    return solve_scaled(notes, SolverPath::ScaledFormula, a, b, c, balancing_scaling(a, c));
+}
+
+template <typename Notes>
+Solution solve_noting(Notes& notes, double a, double b, double c)
+{
+    if (a == 0.0) {
+        notes.took(SolverPath::NotQuadratic, Scaling{}, {.a = a, .b = b, .c = c});
+        if (b == 0.0) {
+            return {.kind = c == 0.0 ? SolutionKind::AllReals : SolutionKind::NoSolution};
+        }
+        notes.forms(RootForm::MinusCOverB, RootForm::None);
+        return {.x1 = -c / b, .kind = SolutionKind::Linear};
+    }
+    return solve_quadratic(notes, a, b, c);
 }
 
 } // namespace
 
 Solution solve_equation(double a, double b, double c)
 {
-    if (a == 0.0) {
-        if (b == 0.0) {
-            return {.kind = c == 0.0 ? SolutionKind::AllReals : SolutionKind::NoSolution};
-        }
-        return {.x1 = -c / b, .kind = SolutionKind::Linear};
-    }
-    return solve_quadratic(a, b, c);
+    NoNotes notes;
+    return solve_noting(notes, a, b, c);
+}
+
+ExplainedSolution explain_equation(double a, double b, double c)
+{
+    ExplainedSolution explained{};
+    StepNotes notes(explained.steps);
+    explained.solution = solve_noting(notes, a, b, c);
+    return explained;
 }
 
 void solve_all(const Equations& equations, Solutions& solutions)

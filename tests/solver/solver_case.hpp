@@ -2,6 +2,7 @@
 // roots, compared bit for bit or within a number of representable doubles.
 #pragma once
 
+#include "explanation.hpp"
 #include "solver.hpp"
 
 #include <gtest/gtest.h>
@@ -63,10 +64,21 @@ inline void expect_root(const char* field, double expected, double actual, int u
     }
 }
 
-// The kind, the fields it gives a meaning to, and the others left at +0.
+// Both solvers' results, bit for bit.
+inline void expect_same_bits(const Solution& expected, const Solution& actual)
+{
+    EXPECT_EQ(expected.kind, actual.kind);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(expected.x1), std::bit_cast<std::uint64_t>(actual.x1)) << "x1";
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(expected.x2), std::bit_cast<std::uint64_t>(actual.x2)) << "x2";
+}
+
+// The kind, the fields it gives a meaning to, and the others left at +0;
+// the solver gives the same bits where it notes its steps.
 inline void expect_solution(const SolverCase& expected)
 {
     const Solution solution = solve_equation(expected.equation.a, expected.equation.b, expected.equation.c);
+    expect_same_bits(solution,
+                     explain_equation(expected.equation.a, expected.equation.b, expected.equation.c).solution);
     EXPECT_EQ(expected.kind, solution.kind);
     const std::array<std::optional<double>, 2> wanted{expected.x1, expected.x2};
     const std::array<double, 2> actual{solution.x1, solution.x2};
