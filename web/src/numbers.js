@@ -8,26 +8,27 @@ const SIGNIFICANT_DIGITS = 6;
 // zeros, and without its point where nothing is left after it.
 const trimmed = (text) => text.replace(/0+$/, "").replace(/\.$/, "");
 
-// The first six significant digits of a positive finite number, rounded to
-// nearest with ties to even on its exact value, as the C++ library rounds
+// The first `count` significant digits of a positive finite number, rounded
+// to nearest with ties to even on its exact value, as the C++ library rounds
 // (toExponential rounds ties away from zero), and its decimal exponent.
-function sixDigits(magnitude) {
-  const [rounded, exponent] = magnitude.toExponential(SIGNIFICANT_DIGITS - 1).split("e");
-  // 25 digits tell a tie where a double that is not one differs from it within them: the double
-  // nearest 9.915925e25, 99159249999999999999475712, does so in the 21st.
-  const [long, longExponent] = magnitude.toExponential(24).split("e");
+function significantDigits(magnitude, count) {
+  const [rounded, exponent] = magnitude.toExponential(count - 1).split("e");
+  // 19 digits more tell a tie where a double that is not one differs from it within them: the double
+  // nearest 9.915925e25, 99159249999999999999475712, does so in the 21st of 6.
+  const [long, longExponent] = magnitude.toExponential(count + 18).split("e");
   const digits = long.replace(".", "");
-  const tie = digits[SIGNIFICANT_DIGITS] === "5" && /^0*$/.test(digits.slice(SIGNIFICANT_DIGITS + 1));
-  if (tie && Number(digits[SIGNIFICANT_DIGITS - 1]) % 2 === 0) {
-    return { digits: digits.slice(0, SIGNIFICANT_DIGITS), exponent: Number(longExponent) };
+  const tie = digits[count] === "5" && /^0*$/.test(digits.slice(count + 1));
+  if (tie && Number(digits[count - 1]) % 2 === 0) {
+    return { digits: digits.slice(0, count), exponent: Number(longExponent) };
   }
   return { digits: rounded.replace(".", ""), exponent: Number(exponent) };
 }
 
-// Six significant digits and the exponent of the first, in general notation
-// (%g): fixed where the exponent is from -4 to 5, else with an exponent.
+// Significant digits and the exponent of the first, in general notation
+// (%g): fixed where the exponent is from -4 to below the digits' count, else
+// with an exponent.
 function generalNotation(sign, digits, exponent) {
-  if (exponent < -4 || exponent >= SIGNIFICANT_DIGITS) {
+  if (exponent < -4 || exponent >= digits.length) {
     const mantissa = trimmed(`${digits[0]}.${digits.slice(1)}`);
     const power = String(Math.abs(exponent)).padStart(2, "0");
     return `${sign}${mantissa}e${exponent < 0 ? "-" : "+"}${power}`;
@@ -39,11 +40,15 @@ function generalNotation(sign, digits, exponent) {
 
 // A number as the dialogue writes it: general notation, at most six
 // significant digits (%g): 2, -0.5, 0.333333, 1e+20, -0, inf.
-export function written(value) {
+export const written = (value) => writtenWith(value, SIGNIFICANT_DIGITS);
+
+// A number with at most `count` significant digits, as %.<count>g writes it
+// (17 tell every double apart).
+export function writtenWith(value, count) {
   if (Number.isNaN(value)) return "nan";
   if (!Number.isFinite(value)) return value > 0 ? "inf" : "-inf";
   if (value === 0) return Object.is(value, -0) ? "-0" : "0";
-  const { digits, exponent } = sixDigits(Math.abs(value));
+  const { digits, exponent } = significantDigits(Math.abs(value), count);
   return generalNotation(value < 0 ? "-" : "", digits, exponent);
 }
 
@@ -139,17 +144,19 @@ export function discriminant(a, b, c) {
   return fromExact((square.n << BigInt(square.e - low)) - (product.n << BigInt(product.e - low)), low);
 }
 
-// A wide number as the dialogue would write it, where it is a double; beyond
-// the range, its six digits and its exponent, computed from its logarithm.
-export function writtenWide(w) {
+// A wide number as the dialogue would write it (with `count` digits), where
+// it is a double; beyond the range, its digits and its exponent, computed
+// from its logarithm.
+export function writtenWide(w, count = SIGNIFICANT_DIGITS) {
   const value = toNumber(w);
-  if (Number.isFinite(value) && (value !== 0 || w.m === 0)) return written(value);
+  if (Number.isFinite(value) && (value !== 0 || w.m === 0)) return writtenWith(value, count);
   const logarithm = Math.log10(Math.abs(w.m)) + w.e * Math.log10(2);
   let exponent = Math.floor(logarithm);
-  let mantissa = (10 ** (logarithm - exponent)).toFixed(SIGNIFICANT_DIGITS - 1);
+  const shown = Math.min(count, SIGNIFICANT_DIGITS);
+  let mantissa = (10 ** (logarithm - exponent)).toFixed(shown - 1);
   if (mantissa.startsWith("10")) {
     exponent += 1;
-    mantissa = (1).toFixed(SIGNIFICANT_DIGITS - 1);
+    mantissa = (1).toFixed(shown - 1);
   }
   const sign = w.m < 0 ? "-" : "";
   return `${sign}${trimmed(mantissa)}e${exponent < 0 ? "-" : "+"}${String(Math.abs(exponent)).padStart(2, "0")}`;
