@@ -3,6 +3,7 @@
 #include "page_channel.hpp"
 
 #include "console.hpp"
+#include "page_record.hpp"
 
 #include <algorithm>
 #include <array>
@@ -23,8 +24,6 @@ extern "C" __attribute__((import_module("rovnice"), import_name("shown"))) void 
 namespace rovnice {
 namespace {
 
-// An equation's record: a, b, c, its kind's number, x1, x2.
-constexpr std::size_t RECORD_FIELDS = 6;
 // Room for the texts of every equation: at most about a hundred bytes each.
 constexpr std::size_t TEXTS_LIMIT = 512;
 
@@ -41,20 +40,14 @@ void tell_page_solved(const Equations& equations, const Solutions& solutions)
 {
     std::array<double, RECORD_FIELDS * EQUATION_COUNT> numbers{};
     for (std::size_t index = 0; index < EQUATION_COUNT; ++index) {
-        const Equation& equation = equations[index];
-        const Solution& solution = solutions[index];
-        const std::array<double, RECORD_FIELDS> record{
-            equation.a, equation.b, equation.c, static_cast<double>(solution.kind), solution.x1, solution.x2};
+        const PageRecord record = page_record(equations[index], solutions[index]);
         std::copy(record.begin(), record.end(), numbers.begin() + static_cast<std::ptrdiff_t>(index * RECORD_FIELDS));
     }
     std::array<char, TEXTS_LIMIT> room{};
     FixedRoom texts(room);
     std::ostream out(&texts);
     for (std::size_t index = 0; index < EQUATION_COUNT; ++index) {
-        write_equation(out, equations[index]);
-        out << '\t';
-        write_roots(out, solutions[index], "\t");
-        out << '\n';
+        write_page_texts(out, equations[index], solutions[index]);
     }
     rovnice_page_solved(numbers.data(), static_cast<std::int32_t>(numbers.size()), texts.text().data(),
                         static_cast<std::int32_t>(texts.text().size()));

@@ -38,17 +38,21 @@ enum class TieRounding : std::int32_t {
     TowardZero = 3,   // the true root lies short of it
 };
 
+// cppcheck reads the uses of some members, through copies and arrays, as none.
 struct SolutionSteps {
     SolverPath path = SolverPath::NotQuadratic;
     // The solved equation is the given one in x = 2^root_exponent · y,
     // multiplied by 2^equation_exponent: `scaled`.
     std::int32_t root_exponent = 0;
     std::int32_t equation_exponent = 0;
+    // cppcheck-suppress unusedStructMember
     Equation scaled{};
     // The scaled equation's b² − 4ac as computed, where it was formed.
     bool discriminant_formed = false;
     double discriminant = 0.0;
+    // cppcheck-suppress unusedStructMember
     std::array<RootForm, 2> forms{}; // of x1 and x2
+    // cppcheck-suppress unusedStructMember
     std::array<TieRounding, 2> ties{};
 };
 
@@ -81,6 +85,7 @@ struct RootCheck {
     double minus_b_over_a = 0.0;
     double product = 0.0;
     double c_over_a = 0.0;
+    // cppcheck-suppress unusedStructMember
     std::array<Residual, 2> residuals{}; // at x1 and x2, where they are real
 };
 

@@ -561,7 +561,9 @@ describe("accessibility", () => {
   });
 });
 
-test("the Tab order is the order seen, at both sizes: the plot and its buttons, then the dialogue's", async (t) => {
+test("the Tab order is the order seen, at both sizes: the plot, its buttons and its steps, then the dialogue's", async (t) => {
+  // The steps are open beside the plot on a wide screen, their switch then reached; on a phone they wait to be opened.
+  const steps = new Map([[DESKTOP, ["steps-summary", "all-digits"]], [PHONE, ["steps-summary"]]]);
   for (const options of [DESKTOP, PHONE]) {
     const page = await newPage(t, options);
     await prompted(page);
@@ -569,8 +571,10 @@ test("the Tab order is the order seen, at both sizes: the plot and its buttons, 
     await prompted(page, "i= ");
     // A click on the heading starts the Tab order at the page's top.
     await page.locator("h1").click();
+    const wanted = ["plot", "zoom-in", "zoom-out", "reset-view", "save-plot", ...steps.get(options), "line", "end", "interrupt",
+      "again", "SUMMARY"];
     const reached = [];
-    for (let press = 0; press < 10; press += 1) {
+    for (let press = 0; press < wanted.length; press += 1) {
       await page.keyboard.press("Tab");
       reached.push(await page.evaluate(() => {
         const element = document.activeElement;
@@ -578,8 +582,7 @@ test("the Tab order is the order seen, at both sizes: the plot and its buttons, 
         return { id: element.id || element.tagName, left, top, inFigure: Boolean(element.closest("#figure")) };
       }));
     }
-    assert.deepEqual(reached.map((each) => each.id),
-      ["plot", "zoom-in", "zoom-out", "reset-view", "save-plot", "line", "end", "interrupt", "again", "SUMMARY"]);
+    assert.deepEqual(reached.map((each) => each.id), wanted);
     // Within each part, downwards and, on a row, rightwards; the plot's part left of the dialogue or above it.
     for (const [index, each] of reached.entries()) {
       const before = reached[index - 1];

@@ -10,10 +10,11 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { written } from "../../web/src/numbers.js";
 import {
-  HEIGHT, WIDTH, curveOf, describe, elsewhere, equationsFrom, keyPointsOf, limitsOf, marksOf, panned, sampledCurve, ticksOf, titleOf, toPlot, viewOf,
+  HEIGHT, WIDTH, curveOf, describe, elsewhere, keyPointsOf, limitsOf, marksOf, panned, sampledCurve, ticksOf, titleOf, toPlot, viewOf,
   zoomed,
 } from "../../web/src/plot.js";
 import { over, toNumber, wide } from "../../web/src/numbers.js";
+import { RECORD_FIELDS, equationsFrom } from "../../web/src/record.js";
 import { exactly, neighbours } from "./doubles.mjs";
 
 const MAX = Number.MAX_VALUE;
@@ -209,15 +210,29 @@ test("a zoom keeps the point it is about; a pan moves the view its way", () => {
   assert.ok(finite([far.x.centre, far.x.half, far.y.centre, far.y.half]));
 });
 
-test("the program's record read: six numbers an equation, the kinds by number, a line of texts each", () => {
-  const numbers = [1, -3, 2, 3, 2, 1, 0, 0, 5, 0, 0, 0];
-  const equations = equationsFrom(numbers, "1x^2-3x+2=0\t2\t1\n0x^2+0x+5=0\n");
-  assert.deepEqual(equations, [
-    { number: 1, a: 1, b: -3, c: 2, kind: "TwoRealRoots", x1: 2, x2: 1, text: "1x^2-3x+2=0", roots: ["2", "1"] },
-    { number: 2, a: 0, b: 0, c: 5, kind: "NoSolution", x1: 0, x2: 0, text: "0x^2+0x+5=0", roots: [] },
-  ]);
-  assert.deepEqual([0, 1, 2, 3, 4, 5].map((kind) => equationsFrom([0, 0, 0, kind, 0, 0], "x\n")[0].kind),
-    ["NoSolution", "AllReals", "Linear", "TwoRealRoots", "DoubleRoot", "ComplexRoots"]);
+test("the program's record read: RECORD_FIELDS numbers an equation, the names by number, a line of texts each", () => {
+  // 1x² − 3x + 2: the scaled formula, x = 2^0·y, the equation times 2^−1, D' = 0.25, x1 from the sum, x2 from 2c / sum.
+  const first = [1, -3, 2, 3, 2, 1, 3, 0, -1, 0.5, -1.5, 1, 1, 0.25, 3, 4, 0, 0, 3, 2, 1, 3, 3, 2, 2, 0, 6, 0, 3];
+  const second = [0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0];
+  const equations = equationsFrom([...first, ...second], "1x^2-3x+2=0\t2\t1\n0x^2+0x+5=0\n");
+  assert.deepEqual(equations[0], {
+    number: 1, a: 1, b: -3, c: 2, kind: "TwoRealRoots", x1: 2, x2: 1, text: "1x^2-3x+2=0", roots: ["2", "1"],
+    steps: {
+      path: "ScaledFormula", rootExponent: 0, equationExponent: -1, scaled: { a: 0.5, b: -1.5, c: 1 }, discriminant: 0.25,
+      forms: ["SumOverTwoA", "TwoCOverSum"], ties: ["NoTie", "NoTie"], textbook: { kind: "TwoRealRoots", x1: 2, x2: 1 },
+      check: { sum: 3, minusBOverA: 3, product: 2, cOverA: 2,
+        residuals: [{ value: 0, largestTerm: 6 }, { value: 0, largestTerm: 3 }] },
+    },
+  });
+  assert.equal(first.length, RECORD_FIELDS);
+  assert.deepEqual([equations[1].kind, equations[1].text, equations[1].roots, equations[1].steps.path,
+    equations[1].steps.discriminant], ["NoSolution", "0x^2+0x+5=0", [], "NotQuadratic", null]);
+  const kinds = [0, 1, 2, 3, 4, 5].map((kind) => {
+    const record = Array(RECORD_FIELDS).fill(0);
+    record[3] = kind;
+    return equationsFrom(record, "x\n")[0].kind;
+  });
+  assert.deepEqual(kinds, ["NoSolution", "AllReals", "Linear", "TwoRealRoots", "DoubleRoot", "ComplexRoots"]);
 });
 
 test("the shown equation in words: its kind, roots, vertex, axis crossing and the view", () => {

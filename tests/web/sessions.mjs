@@ -9,6 +9,7 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { basename } from "node:path";
 import { describe, test } from "node:test";
+import { RECORD_FIELDS, equationsFrom } from "../../web/src/record.js";
 import { INTERRUPTED_STATUS, Input, run } from "../../web/src/runtime.js";
 
 const [program, ...fixtures] = process.argv.slice(2);
@@ -105,8 +106,12 @@ test("the program tells the page the equations it solved, as doubles and as the 
   assert.equal(told[0][0], "solved");
   const [, numbers, texts] = told[0];
   assert.deepEqual(numbers.slice(0, 4), [1e-320, -3, 2, 3]);
-  assert.deepEqual(numbers.slice(6, 11), [1, -0, 1, 5, 0]);
-  assert.ok(Object.is(numbers[7], -0), "-0 kept");
+  // The second equation's record starts after the first's RECORD_FIELDS numbers.
+  assert.equal(numbers.length, 2 * RECORD_FIELDS);
+  assert.deepEqual(numbers.slice(RECORD_FIELDS, RECORD_FIELDS + 5), [1, -0, 1, 5, 0]);
+  assert.ok(Object.is(numbers[RECORD_FIELDS + 1], -0), "-0 kept");
+  // Each record carries the solver's steps: b² outweighs 4ac in the first by far, the second is scaled.
+  assert.deepEqual(equationsFrom(numbers, texts).map((equation) => equation.steps.path), ["DominantB", "ScaledFormula"]);
   assert.deepEqual(told.slice(1), [["shown", 2], ["shown", 1]]);
   // Each equation's line and each root as the dialogue wrote them, a tab between.
   const [first, second] = texts.split("\n").map((line) => line.split("\t"));

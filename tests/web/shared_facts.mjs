@@ -1,6 +1,7 @@
 // What the page holds beside the program must be what the program holds: the
-// solution kinds and their numbers (solver.hpp), the doubles of an equation's
-// record on the page channel (page_channel.cpp) and the lines kept for Up and
+// solution kinds and their numbers (solver.hpp), the solver's paths, root
+// forms and ties (explanation.hpp), the doubles of an equation's
+// record on the page channel (page_record.hpp) and the lines kept for Up and
 // Down (line_editor.hpp), read from the C++ sources themselves.
 //
 //   node shared_facts.mjs
@@ -8,19 +9,23 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { test } from "node:test";
 import { HISTORY_SIZE } from "../../web/src/line_discipline.js";
-import { KINDS, RECORD_FIELDS } from "../../web/src/plot.js";
+import { FORMS, KINDS, PATHS, RECORD_FIELDS, TIES } from "../../web/src/record.js";
 
 const source = (path) => readFileSync(new URL(`../../${path}`, import.meta.url), "utf8");
 const constant = (path, name) => Number(source(path).match(new RegExp(`constexpr [\\w:]+ ${name} = (\\d+);`))[1]);
 
-test("the page numbers the solution kinds as the solver does", () => {
-  const body = source("solver/solver.hpp").match(/enum class SolutionKind[^{]*\{([^}]*)\}/)[1];
-  const kinds = [...body.replace(/\/\/.*$/gm, "").matchAll(/(\w+) = (\d+),/g)].map(([, name, number]) => [Number(number), name]);
-  assert.deepEqual(kinds, KINDS.map((name, number) => [number, name]));
+test("the page numbers the kinds, paths, forms and ties as the solver does", () => {
+  for (const [path, enumeration, names] of [["solver/solver.hpp", "SolutionKind", KINDS],
+    ["solver/explanation.hpp", "SolverPath", PATHS], ["solver/explanation.hpp", "RootForm", FORMS],
+    ["solver/explanation.hpp", "TieRounding", TIES]]) {
+    const body = source(path).match(new RegExp(`enum class ${enumeration}[^{]*\\{([^}]*)\\}`))[1];
+    const numbered = [...body.replace(/\/\/.*$/gm, "").matchAll(/(\w+) = (\d+),/g)].map(([, name, number]) => [Number(number), name]);
+    assert.deepEqual(numbered, names.map((name, number) => [number, name]), enumeration);
+  }
 });
 
 test("the page reads as many doubles an equation as the program sends", () => {
-  assert.equal(RECORD_FIELDS, constant("console/page_channel.cpp", "RECORD_FIELDS"));
+  assert.equal(RECORD_FIELDS, constant("console/page_record.hpp", "RECORD_FIELDS"));
 });
 
 test("the page keeps as many lines for Up and Down as the line editor", () => {

@@ -7,9 +7,10 @@
 // (null while it runs) and `restart()`.
 import { History, inserted, rubbedOut } from "./line_discipline.js";
 import { loadProgram } from "./loading.js";
-import { equationsFrom } from "./plot.js";
+import { equationsFrom } from "./record.js";
 import { Plot } from "./plot_view.js";
 import { Input, run } from "./runtime.js";
+import { StepsPanel } from "./steps_view.js";
 
 // The status of a run that the program ended by a trap, as a shell reports an abort.
 const TRAP_STATUS = 134;
@@ -38,6 +39,9 @@ const plot = new Plot({
   reset: byId("reset-view"),
   save: byId("save-plot"),
 });
+const steps = new StepsPanel({ body: byId("steps-body"), digits: byId("all-digits") });
+// Beside the plot on a wide screen the steps are open; on a phone they wait to be opened.
+if (matchMedia("(min-width: 60rem)").matches) byId("steps").open = true;
 
 let program = null;
 let current = null;
@@ -266,6 +270,7 @@ async function start() {
   clearTranscript();
   show("");
   plot.clear();
+  steps.clear();
   setField("", 0);
   field.hidden = false;
   screen.removeAttribute("tabindex");
@@ -304,8 +309,15 @@ async function start() {
     // dialogue once the program waits: a fault of the plot's is not the program's.
     const later = (draw) => queueMicrotask(() => thisRun === current && draw());
     const told = {
-      solved: (numbers, texts) => later(() => plot.solved(equationsFrom(numbers, texts))),
-      shown: (number) => later(() => plot.follow(number - 1)),
+      solved: (numbers, texts) => later(() => {
+        const equations = equationsFrom(numbers, texts);
+        plot.solved(equations);
+        steps.solved(equations);
+      }),
+      shown: (number) => later(() => {
+        plot.follow(number - 1);
+        steps.follow(number - 1);
+      }),
     };
     ended(thisRun, await run(module, thisRun.input, write, writeError, told));
   } catch (error) {

@@ -23,22 +23,6 @@ const SAMPLES = 300;
 const REFINEMENTS = 8;
 const MOST_POINTS = 4000;
 
-export const KINDS = ["NoSolution", "AllReals", "Linear", "TwoRealRoots", "DoubleRoot", "ComplexRoots"];
-export const RECORD_FIELDS = 6;
-
-// The equations from what the program told: six numbers an equation, and a
-// line of texts, the equation's and its roots' as the dialogue writes them.
-export function equationsFrom(numbers, texts) {
-  const lines = texts.split("\n");
-  const equations = [];
-  for (let at = 0; at + RECORD_FIELDS <= numbers.length; at += RECORD_FIELDS) {
-    const [a, b, c, kind, x1, x2] = numbers.slice(at, at + RECORD_FIELDS);
-    const [text, ...roots] = lines[equations.length].split("\t");
-    equations.push({ number: equations.length + 1, a, b, c, kind: KINDS[kind], x1, x2, text, roots: roots.filter(Boolean) });
-  }
-  return equations;
-}
-
 const isQuadratic = (kind) => kind === "TwoRealRoots" || kind === "DoubleRoot" || kind === "ComplexRoots";
 
 // The vertex of a parabola, exact but for one rounding each: x = -b/2a and

@@ -1,0 +1,34 @@
+// The page's records of the equations read from standard input, one "a b c"
+// line each, in any form strtod takes: for each, a line of the record's
+// numbers (%.17g, which reads back to the same double) and the line of its
+// texts, as the page channel tells them.
+#include "page_record.hpp"
+#include "solver.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+int main()
+{
+    std::string a;
+    std::string b;
+    std::string c;
+    while (std::cin >> a >> b >> c) {
+        const rovnice::Equation equation{.a = std::strtod(a.c_str(), nullptr),
+                                         .b = std::strtod(b.c_str(), nullptr),
+                                         .c = std::strtod(c.c_str(), nullptr)};
+        const rovnice::Solution solution = rovnice::solve_equation(equation.a, equation.b, equation.c);
+        const char* separator = "";
+        for (const double number : rovnice::page_record(equation, solution)) {
+            std::printf("%s%.17g", separator, number);
+            separator = " ";
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+        rovnice::write_page_texts(std::cout, equation, solution);
+        std::cout.flush();
+    }
+    return EXIT_SUCCESS;
+}
