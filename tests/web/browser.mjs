@@ -19,7 +19,8 @@ import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import {
-  TYPES, asOnScreen, browseTypesetPairs, lastRootTexts, plotShown, serve as serveFolder, typeableSessions, typesettingFaults,
+  STEPS_PAIRS, TYPES, asOnScreen, browsePairs, browseTypesetPairs, lastRootTexts, plotShown, serve as serveFolder, stepsFaults,
+  stepsShown, typeableSessions, typesettingFaults,
 } from "./page_checks.mjs";
 
 const WAIT_MS = 30000;
@@ -428,6 +429,37 @@ describe("typesetting", () => {
       const faults = [];
       await browseTypesetPairs(page, { typeLine, prompted }, async (where) => {
         faults.push(...(await page.evaluate(typesettingFaults)).map((fault) => `${where}: ${fault}`));
+      });
+      assert.deepEqual(faults, []);
+    });
+  }
+});
+
+describe("the Postup panel", () => {
+  for (const [size, options] of [["desktop", DESKTOP], ["phone", PHONE]]) {
+    test(`${size}: each path and kind browsed: the steps in Czech, the dialogue's roots, all 17 digits, MathML set, axe-core clean`, async (t) => {
+      const page = await newPage(t, options);
+      await prompted(page);
+      // Open beside the plot on a wide screen; on a phone, opened by a tap.
+      assert.equal(await page.locator("#steps").evaluate((steps) => steps.open), size === "desktop");
+      if (size === "phone") await page.locator("#steps-summary").tap();
+      await page.locator("#line").focus();
+      const faults = [];
+      await browsePairs(page, STEPS_PAIRS.map((pair) => pair.typed), { typeLine, prompted }, async (where, number, index) => {
+          const pair = STEPS_PAIRS[index];
+          if (index > 0 && number === 1) assert.ok(await page.locator("#steps").evaluate((steps) => steps.open), "still open");
+          const roots = lastRootTexts(await page.evaluate(() => window.rovnice.output)).filter((text) => !text.endsWith("i"));
+          const six = await page.evaluate(stepsShown);
+          await page.locator("#all-digits").click();
+          const all = await page.evaluate(stepsShown);
+          await page.locator("#all-digits").click();
+          // Back to the field, as a person taps it to type on.
+          await page.locator("#line").focus();
+          faults.push(...stepsFaults(six, all, { number, roots, says: pair.says[number - 1] }).map((fault) => `${where}: ${fault}`));
+          if (size === "desktop" && number === 2) {
+            const violations = (await new AxeBuilder({ page }).analyze()).violations.map((violation) => violation.id);
+            faults.push(...violations.map((id) => `${where}: axe-core: ${id}`));
+          }
       });
       assert.deepEqual(faults, []);
     });

@@ -5,8 +5,10 @@
 // text field can take, typed by keys, gives the fixture's output and status,
 // and a whole session reads as the terminal's screen; every equation pair of
 // the typesetting table, browsed, shows its roots as the dialogue writes
-// them and no text past the plot, over another or a mark; axe-core (its
-// script put into the page) finds nothing; rovnice.html from disk runs.
+// them and no text past the plot, over another or a mark; every pair of the
+// Postup panel's table, browsed, shows its steps in Czech with the
+// dialogue's roots, all 17 digits on the switch, and its MathML set; axe-core
+// (its script put into the page) finds nothing; rovnice.html from disk runs.
 //
 //   node engines.mjs firefox|webkit BROWSER PAGE_FOLDER AXE_SCRIPT FIXTURE.in ...
 import assert from "node:assert/strict";
@@ -16,7 +18,10 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
-import { asOnScreen, browseTypesetPairs, lastRootTexts, plotShown, serve, typeableSessions, typesettingFaults } from "./page_checks.mjs";
+import {
+  STEPS_PAIRS, asOnScreen, browsePairs, browseTypesetPairs, lastRootTexts, plotShown, serve, stepsFaults, stepsShown, typeableSessions,
+  typesettingFaults,
+} from "./page_checks.mjs";
 
 const WAIT_MS = 30000;
 const SIZES = { desktop: { width: 1280, height: 800 }, phone: { width: 390, height: 844 } };
@@ -189,11 +194,36 @@ for (const [size, dimensions] of Object.entries(SIZES)) {
       assert.deepEqual(faults, []);
     });
 
-    test("axe-core finds nothing with the plot drawn", async (t) => {
+    test("each path and kind browsed: the Postup panel's steps in Czech, the dialogue's roots, all 17 digits, MathML set", async (t) => {
+      const page = await opened(t, host.url, dimensions);
+      await prompted(page);
+      await page.evaluate(() => {
+        document.getElementById("steps").open = true;
+      });
+      const digits = () => {
+        document.getElementById("all-digits").click();
+        document.getElementById("line").focus();
+      };
+      const faults = [];
+      await browsePairs(page, STEPS_PAIRS.map((pair) => pair.typed), { typeLine, prompted }, async (where, number, index) => {
+        const roots = lastRootTexts(await page.evaluate(() => window.rovnice.output)).filter((text) => !text.endsWith("i"));
+        const six = await page.evaluate(stepsShown);
+        await page.evaluate(digits);
+        const all = await page.evaluate(stepsShown);
+        await page.evaluate(digits);
+        faults.push(...stepsFaults(six, all, { number, roots, says: STEPS_PAIRS[index].says[number - 1] }).map((fault) => `${where}: ${fault}`));
+      });
+      assert.deepEqual(faults, []);
+    });
+
+    test("axe-core finds nothing with the plot and its steps drawn", async (t) => {
       const page = await opened(t, host.url, dimensions);
       await prompted(page);
       for (const line of ["1", "-3", "2", "1", "0", "1", "1", "a"]) await typeLine(page, line);
       await prompted(page, "dalsi rovnici? (a/n): ");
+      await page.evaluate(() => {
+        document.getElementById("steps").open = true;
+      });
       await page.evaluate((source) => {
         // The script's own text, put into the page as a script of its own.
         const script = Object.assign(document.createElement("script"), { textContent: source });

@@ -1,10 +1,12 @@
 // What the page's tests in every browser engine share: a static host for the
 // built page, the session fixtures a text field can take, the equation pairs
-// for the plot's typesetting, and checks run inside the page.
+// for the plot's typesetting and for the Postup panel, and checks run inside
+// the page.
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { basename, extname, join } from "node:path";
 import { gzipSync } from "node:zlib";
+import { written, writtenWith } from "../../web/src/numbers.js";
 
 export const TYPES = {
   ".html": "text/html; charset=utf-8",
@@ -125,12 +127,12 @@ const TYPESET_PAIRS = [
   ["1", "-1e9", "1", "1e308", "-1e308", "1e307"],
 ];
 
-// Types each pair of the table into a fresh run and browses both its
-// equations with their solutions, with `typeLine(page, line)` and
-// `prompted(page, prompt)` of the engine's driver; at each equation's
-// next-equation prompt it awaits `seen(where, number)`.
-export async function browseTypesetPairs(page, { typeLine, prompted }, seen) {
-  for (const [index, pair] of TYPESET_PAIRS.entries()) {
+// Types each pair of `pairs` into a fresh run and browses both its equations
+// with their solutions, with `typeLine(page, line)` and `prompted(page,
+// prompt)` of the engine's driver; at each equation's next-equation prompt it
+// awaits `seen(where, number, pair)`.
+export async function browsePairs(page, pairs, { typeLine, prompted }, seen) {
+  for (const [index, pair] of pairs.entries()) {
     if (index > 0) {
       await page.evaluate(() => window.rovnice.restart());
       await prompted(page);
@@ -142,10 +144,103 @@ export async function browseTypesetPairs(page, { typeLine, prompted }, seen) {
         await typeLine(page, line);
       }
       await prompted(page, "dalsi rovnici? (a/n): ");
-      await seen(`${pair.join(" ")}, equation ${number}`, number);
+      await seen(`${pair.join(" ")}, equation ${number}`, number, index);
       await typeLine(page, "a");
     }
   }
+}
+
+export const browseTypesetPairs = (page, driver, seen) => browsePairs(page, TYPESET_PAIRS, driver, seen);
+
+// Equation pairs for the Postup panel: every path and kind of the solver (a =
+// 0 with b = 0 and c = 0 or not, D > 0, D = 0 exactly, D < 0, b dominating,
+// the scaled formula, subnormal ties, -0, roots at 1e±300, the textbook
+// formula's cancellation and overflow).
+export const STEPS_PAIRS = [
+  { typed: ["0", "0", "0", "0", "0", "5"], says: ["každé reálné číslo je řešením", "rovnice nemá řešení"] },
+  { typed: ["0", "2", "-4", "1", "-3", "2"], says: ["lineární rovnice", "D > 0: rovnice má dva různé reálné kořeny"] },
+  { typed: ["1", "2", "1", "1", "2", "5"], says: ["D = 0: rovnice má jeden dvojnásobný kořen", "komplexně sdružené kořeny"] },
+  { typed: ["1", "1e200", "1", "1", "-1e9", "1"], says: ["Program D nepočítá", "Odečtením dvou skoro stejných čísel"] },
+  { typed: ["1", "8.98846567431158e307", "1.1102230246251565e-15", "3.89812560456e289", "2", "2.5e-323"],
+    says: ["směrem od nuly", "dosadil x = 2⁻¹⁰¹⁷·y"] },
+  { typed: ["1", "-0", "-0", "1", "-1e300", "1"], says: ["Dvojnásobný kořen", "Při tak velkém b"] },
+  { typed: ["1.0715086071862673e301", "2.1430172143725346e301", "1.0715086071862673e301", "-1", "0", "4"],
+    says: ["by dal x₁,₂ = -1 ± nan·i", "Protože b = 0"] },
+];
+
+// What is wrong with the panel for equation `number`, whose dialogue wrote
+// the real roots `roots`, shown (stepsShown) with six digits and with all 17:
+// its title, its words `says`, each root as the dialogue wrote it and with
+// 17 digits that read back as it, a reading for each formula, and its faults.
+export function stepsFaults(six, all, { number, roots, says }) {
+  const faults = [...six.faults, ...all.faults];
+  if (!six.title?.startsWith(`Postup pro rovnici č. ${number}:`)) faults.push(`the title is "${six.title}"`);
+  if (!six.text.includes(says)) faults.push(`no "${says}"`);
+  if (!six.hidden || six.spoken.some((words) => words.length === 0)) faults.push("a formula without its reading");
+  const results = (text) => [...text.matchAll(/=(-?(?:inf|[\d.]+(?:e[-+]\d+)?))(?![\d.e])/g)].map((match) => match[1]);
+  for (const root of roots) {
+    if (!results(six.text).includes(root)) faults.push(`no root ${root}`);
+    const long = results(all.text).filter((text) => text !== "inf" && text !== "-inf" && written(Number(text)) === root);
+    if (!root.includes("inf") && !long.some((text) => writtenWith(Number(text), 17) === text)) faults.push(`no root ${root} with 17 digits`);
+  }
+  return faults;
+}
+
+// What the Postup panel shows, and what of it is wrong: a formula without a
+// box, a fraction whose numerator is not above its denominator, a root sign
+// no wider than what it holds, a superscript not raised, formulas over one
+// another or text, anything past the panel that does not scroll.
+// Run in the page, by any engine's driver.
+export function stepsShown() {
+  const body = document.getElementById("steps-body");
+  const panel = body.getBoundingClientRect();
+  const faults = [];
+  const maths = [...body.querySelectorAll("math")];
+  const boxes = maths.map((math) => math.getBoundingClientRect());
+  const meet = (p, q) => p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 && q.top < p.bottom - 0.5;
+  for (const [index, box] of boxes.entries()) {
+    const name = maths[index].textContent;
+    if (box.width < 1 || box.height < 1) faults.push(`"${name}" has no box`);
+    const scroller = maths[index].closest(".formula");
+    if (box.right > panel.right + 0.5 && scroller.tabIndex !== 0) faults.push(`"${name}" past the panel`);
+    for (const other of boxes.slice(index + 1)) if (meet(box, other)) faults.push(`"${name}" over another formula`);
+  }
+  for (const fraction of body.querySelectorAll("mfrac")) {
+    const [numerator, denominator] = [...fraction.children].map((child) => child.getBoundingClientRect());
+    if (numerator.bottom > denominator.top + 0.5) faults.push(`the fraction "${fraction.textContent}" is not stacked`);
+  }
+  for (const radical of body.querySelectorAll("msqrt")) {
+    const inside = [...radical.children].reduce((width, child) => width + child.getBoundingClientRect().width, 0);
+    if (radical.getBoundingClientRect().width < inside + 2) faults.push(`"${radical.textContent}" has no root sign`);
+  }
+  for (const power of body.querySelectorAll("msup")) {
+    const [base, exponent] = [...power.children].map((child) => child.getBoundingClientRect());
+    if (exponent.bottom > base.bottom - 1) faults.push(`"${power.textContent}" has its power not raised`);
+  }
+  const texts = [...body.querySelectorAll("p, h2, h3")];
+  for (const [index, box] of boxes.entries()) {
+    for (const text of texts) {
+      const range = document.createRange();
+      for (const node of text.childNodes) {
+        if (node.nodeType !== Node.TEXT_NODE) continue;
+        range.selectNodeContents(node);
+        if ([...range.getClientRects()].some((line) => meet(line, box))) faults.push(`"${maths[index].textContent}" over text`);
+      }
+    }
+  }
+  // The words a person reads, and those a screen reader reads for the formulas.
+  const visible = (node) => [...node.childNodes].map((child) => {
+    if (child.nodeType === Node.TEXT_NODE) return child.textContent;
+    if (child.classList?.contains("spoken")) return "";
+    return child.localName === "math" ? ` ${child.textContent} ` : visible(child);
+  }).join("");
+  return {
+    title: body.querySelector("h2")?.textContent ?? null,
+    text: [...body.children].map(visible).join("\n"),
+    spoken: [...body.querySelectorAll(".spoken")].map((node) => node.textContent),
+    hidden: maths.every((math) => math.getAttribute("aria-hidden") === "true"),
+    faults,
+  };
 }
 
 // What a person sees of the plot that is wrong: texts past the plot, over

@@ -41,7 +41,8 @@ const ROWS = [
     says: ["Podíl pro x₁ vyšel přesně v polovině", "směrem od nuly", "x1=(−c) / (b)"] },
   // (2^962, 2, 5·2^−1074): the same tie from the scaled formula's 2c / sum.
   { typed: "3.89812560456e289 2 2.5e-323", says: ["dosadil x = 2⁻¹⁰¹⁷·y, rovnici vynásobil 2¹⁰⁷²", "Podíl pro x₁ vyšel",
-    "směrem od nuly", "D=b^2−4ac=2^2−4·3.89813e+289·2.47033e-323=4", "vynásobený 2⁻¹¹⁰"] },
+    "směrem od nuly", "D=b^2−4ac=2^2−4·3.89813e+289·2.47033e-323=4", "vynásobený 2⁻¹¹⁰",
+    "1y^2+7.20576e+16·y+1.25=0"] },
   // (2^1000, 2^1001, 2^1000): b² and 4ac overflow in the textbook formula.
   { typed: "1.0715086071862673e301 2.1430172143725346e301 1.0715086071862673e301",
     says: ["vynásobil 2⁻¹⁰⁰⁰", "1x^2+2x+1=0", "by dal x₁,₂ = -1 ± nan·i; program dal x₁ = -1"] },
@@ -64,9 +65,14 @@ const textOf = ({ title, sections }) => [title, ...sections.flatMap(({ heading, 
 const putIn = (text, number) => new RegExp(`=${number.replace(/[.+]/g, "\\$&")}(?![\\d.e])`).test(text);
 const formulasOf = ({ sections }) => sections.flatMap(({ paragraphs }) => paragraphs.flat()).filter((piece) => typeof piece !== "string");
 
-test("each path and kind is told in Czech, with the numbers put in", () => {
+test("each path and kind is told in Czech, with the numbers put in; words meet words only in one text", () => {
   for (const [index, row] of ROWS.entries()) {
-    const text = textOf(stepsOf(equations[index]));
+    const steps = stepsOf(equations[index]);
+    const text = textOf(steps);
+    // Two texts side by side would run together on the page, without a space.
+    const paragraphs = steps.sections.flatMap((section) => section.paragraphs);
+    assert.ok(paragraphs.every((paragraph) => paragraph.every((piece, at) => typeof piece !== "string" || typeof paragraph[at + 1] !== "string")),
+      `${row.typed}: two texts side by side`);
     for (const words of row.says) assert.ok(text.includes(words), `${row.typed}: "${words}" in\n${text}`);
     for (const words of row.never ?? []) assert.ok(!text.includes(words), `${row.typed}: no "${words}" in\n${text}`);
   }

@@ -234,16 +234,17 @@ function scalingParagraphs(equation, n) {
   const k = steps.equationExponent;
   if (steps.path !== "ScaledFormula" || (m === 0 && k === 0)) return [];
   const variable = m === 0 ? mi("x") : mi("y");
-  const scaled = formula(n.number(steps.scaled.a), sup(variable, mn("2")), mo(steps.scaled.b < 0 ? "−" : "+"),
-    mn(n.text(Math.abs(steps.scaled.b))), variable, mo(steps.scaled.c < 0 ? "−" : "+"), mn(n.text(Math.abs(steps.scaled.c))),
+  // A coefficient with an exponent of its own is set apart from the variable it multiplies.
+  const times = (value) => [n.number(value), ...(n.text(value).includes("e") ? [mo("·")] : [])];
+  const scaled = formula(...times(steps.scaled.a), sup(variable, mn("2")), mo(steps.scaled.b < 0 ? "−" : "+"),
+    ...times(Math.abs(steps.scaled.b)), variable, mo(steps.scaled.c < 0 ? "−" : "+"), mn(n.text(Math.abs(steps.scaled.c))),
     mo("="), mn("0"));
-  const how = m === 0
-    ? [`Program rovnici nejprve vynásobil 2${superscript(k)} a počítal s rovnicí`, scaled]
-    : [`Program dosadil x = 2${superscript(m)}·y, rovnici vynásobil 2${superscript(k)} a počítal s rovnicí`, scaled,
-      `Její kořeny y nakonec vynásobil 2${superscript(m)}.`];
+  const exact = "Násobení mocninou dvou je v číslech double přesné, takže kořeny se tím nemění, a b² ani 4ac přitom " +
+    "nepřeteče ani nepodteče.";
   const back = m + k === 0 ? "" : ` Diskriminant výše je D této rovnice vynásobený 2${superscript(-2 * (m + k))}.`;
-  return [[...how, "Násobení mocninou dvou je v číslech double přesné, takže kořeny se tím nemění, a b² ani 4ac přitom " +
-    `nepřeteče ani nepodteče.${back}`]];
+  if (m === 0) return [[`Program rovnici nejprve vynásobil 2${superscript(k)} a počítal s rovnicí`, scaled, `${exact}${back}`]];
+  return [[`Program dosadil x = 2${superscript(m)}·y, rovnici vynásobil 2${superscript(k)} a počítal s rovnicí`, scaled,
+    `Její kořeny y nakonec vynásobil 2${superscript(m)}. ${exact}${back}`]];
 }
 
 function formParagraphs(equation, n) {
