@@ -39,9 +39,10 @@ KIND_TWO_REAL, KIND_DOUBLE, KIND_COMPLEX = 3, 4, 5
 DOUBT = Fraction(1, 2**50)
 # The formula's roots carry a few rounding errors, magnified by the conditioning.
 ROOT_ERROR = Fraction(1, 2**48)
-# Where b² and |4ac| cannot cancel by more than this factor, the formula's
-# roundings keep every root within two ulps of the correctly rounded true root
-# (most are within one; (1, -1, -1) is one off).
+# Where b² and |4ac| cannot cancel by more than this factor, every root of
+# this draw lies within two ulps of the correctly rounded true root (most are
+# within one; (1, -1, -1) is one off). The formula's roundings can add up to
+# three: bench/accuracy.py's larger draw finds one such root.
 WELL_CONDITIONED = 2
 WELL_CONDITIONED_ULPS = 2
 

@@ -68,6 +68,31 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"large_negative_b", {1, -1e9, 1}, TwoRealRoots, 1e9, 1e-9}),
     testing::PrintToStringParamName());
 
+// Classic hard cases where b² and 4ac agree in (nearly) every bit, so that
+// D in doubles is rounding alone: the kind is the computed D's, as the rules
+// want, and can differ from the true one.
+INSTANTIATE_TEST_SUITE_P(
+    NearlyDoubleRoots, SolveEquation,
+    testing::Values(
+        // Kahan's 94906265.625x² − 2·94906267x + 94906268.375: the true D is
+        // 121/16, the roots 1 and 1.0000000289…; b·b and (4a)·c round to the
+        // same double, and the one root given is their midpoint.
+        SolverCase{"kahan", {94906265.625, -189812534, 94906268.375}, DoubleRoot, 0x1.0000003e39b3ap+0, {}},
+        // Fibonacci numbers: F₇₈x² − 2F₇₇x + F₇₆, the true D = 4 (Cassini's
+        // identity), roots one unit either side of the one given; and
+        // F₇₇x² − 2F₇₆x + F₇₅, the true D = −4, complex roots 0.618034 ± 1.8e−16i.
+        SolverCase{"fibonacci_two_real_roots",
+                   {8944394323791464, -11055879401769514, 3416454622906707},
+                   DoubleRoot,
+                   0x1.3c6ef372fe95p-1,
+                   {}},
+        SolverCase{"fibonacci_complex_roots",
+                   {5527939700884757, -6832909245813414, 2111485077978050},
+                   DoubleRoot,
+                   0x1.3c6ef372fe95p-1,
+                   {}}),
+    testing::PrintToStringParamName());
+
 TEST(SolveAll, FillsEachSolutionFromItsOwnEquation)
 {
     const Equations equations{{{0, 2, -4}, {1, 2, 5}}};
