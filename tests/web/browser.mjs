@@ -464,6 +464,16 @@ describe("the Postup panel", () => {
       assert.deepEqual(faults, []);
     });
   }
+
+  test("the Postup panel, closed on a phone, opens to be printed", async (t) => {
+    const page = await newPage(t, PHONE);
+    await prompted(page);
+    for (const line of ["1", "-3", "2", "1", "0", "1"]) await typeLine(page, line);
+    await prompted(page, "i= ");
+    assert.equal(await page.locator("#steps").evaluate((steps) => steps.open), false);
+    await page.pdf();
+    assert.equal(await page.locator("#steps").evaluate((steps) => steps.open), true);
+  });
 });
 
 describe("keys and buttons", () => {

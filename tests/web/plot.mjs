@@ -214,7 +214,8 @@ test("the program's record read: RECORD_FIELDS numbers an equation, the names by
   // 1x² − 3x + 2: the scaled formula, x = 2^0·y, the equation times 2^−1, D' = 0.25, x1 from the sum, x2 from 2c / sum.
   const first = [1, -3, 2, 3, 2, 1, 3, 0, -1, 0.5, -1.5, 1, 1, 0.25, 3, 4, 0, 0, 3, 2, 1, 3, 3, 2, 2, 0, 6, 0, 3];
   const second = [0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0];
-  const equations = equationsFrom([...first, ...second], "1x^2-3x+2=0\t2\t1\n0x^2+0x+5=0\n");
+  // As the page channel writes them: a tab after the equation's text, with or without roots.
+  const equations = equationsFrom([...first, ...second], "1x^2-3x+2=0\t2\t1\n0x^2+0x+5=0\t\n");
   assert.deepEqual(equations[0], {
     number: 1, a: 1, b: -3, c: 2, kind: "TwoRealRoots", x1: 2, x2: 1, text: "1x^2-3x+2=0", roots: ["2", "1"],
     steps: {

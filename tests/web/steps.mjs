@@ -10,32 +10,42 @@ import { execFileSync } from "node:child_process";
 import { test } from "node:test";
 import { writtenWith } from "../../web/src/numbers.js";
 import { equationsFrom } from "../../web/src/record.js";
-import { ALL_DIGITS, plainText, spoken, stepsOf } from "../../web/src/steps.js";
+import { ALL_DIGITS, plainText, spoken, stepsOf, superscript } from "../../web/src/steps.js";
 
 const [command, ...commandArguments] = process.argv.slice(2);
 
 // Each row: the coefficients as typed, and what its steps must say (plain
 // text, formulas by their characters), and must not.
 const ROWS = [
-  { typed: "0 0 0", says: ["Koeficienty a, b i c jsou nulové", "0=0", "každé reálné číslo je řešením"] },
-  { typed: "0 0 5", says: ["5=0", "rovnice nemá řešení"] },
-  { typed: "0 2 -4", says: ["lineární rovnice", "x1=(−c) / (b)=(−(-4)) / (2)=2", "b(x−x1)=2(x−2)", "p(x₁) = 0"] },
+  { typed: "0 0 0", says: ["Koeficienty a, b i c jsou nulové", "0=0", "každé reálné číslo je řešením"],
+    never: ["Diskriminant", "tvar", "Zkouška"] },
+  { typed: "0 0 5", says: ["5=0", "rovnice nemá řešení"], never: ["Diskriminant", "Vrcholový tvar", "Zkouška"] },
+  { typed: "0 2 -4", says: ["lineární rovnice", "x1=(−c) / (b)=(−(-4)) / (2)=2", "b(x−x1)=2(x−2)",
+    "p(x₁) = 0: kořen rovnici splňuje přesně."], never: ["Diskriminant", "Vrcholový tvar", "Vietovy", "p(x₂)"] },
   { typed: "1 -3 2", says: ["D=b^2−4ac=(-3)^2−4·1·2=1", "D > 0: rovnice má dva různé reálné kořeny",
     "Kořen x₁ program spočítal podle tohoto vzorce se znaménkem +", "x1=(−b+√(D)) / (2a)=(−(-3)+√(1)) / (2·1)=2",
-    "Kořen x₂ spočítal z Vietova vztahu", "x2=(2c) / (−b+√(D))=(2·2) / (−(-3)+√(1))=1", "vynásobil 2⁻¹",
-    "0.5x^2−1.5x+1=0", "1(x−1.5)^2−0.25", "1(x−2)(x−1)", "x1+x2=3", "x1·x2=2"], never: ["Školní vzorec"] },
+    "Kořen x₂ spočítal z Vietova vztahu", "x2=(2c) / (−b+√(D))=(2·2) / (−(-3)+√(1))=1",
+    "Program rovnici vynásobil 2⁻¹ a počítal s rovnicí", "0.5x^2−1.5x+1=0 Násobení",
+    "Násobení mocninou dvou je v číslech double přesné", "1(x−1.5)^2−0.25", "1(x−2)(x−1)", "x1+x2=3", "x1·x2=2",
+    "p(x₂) = 0"], never: ["Školní vzorec", "Její kořeny y"] },
   { typed: "1 3 2", says: ["Kořen x₂ program spočítal podle tohoto vzorce se znaménkem −", "Kořen x₁ spočítal z Vietova vztahu"] },
-  { typed: "-1 0 4", says: ["Protože b = 0, nic se neodečítá", "x1=-2,x2=2", "dosadil x = 2¹·y"] },
+  { typed: "-1 0 4", says: ["Protože b = 0, nic se neodečítá", "x1=-2,x2=2", "dosadil x = 2¹·y", "-1y^2+0y+1=0"] },
+  { typed: "2 1 -8", says: ["1y^2+0.25y−1=0"] },
+  { typed: "2 0 0", says: ["1x^2+0x+0=0"] },
+  { typed: "0.25 1 1", says: ["Program dosadil x = 2¹·y a počítal s rovnicí", "Její kořeny y nakonec vynásobil 2¹."] },
   { typed: "1 2 1", says: ["D=b^2−4ac=2^2−4·1·1=0", "D = 0: rovnice má jeden dvojnásobný kořen",
-    "x1=(−b) / (2a)=(−2) / (2·1)=-1", "1(x+1)^2"], never: ["Úprava rozsahu"] },
+    "x1=(−b) / (2a)=(−2) / (2·1)=-1", "a(x−x0)^2+y0=1(x+1)^2+0", "a(x−x1)^2=1(x+1)^2", "x1+x1=-2", "x1·x1=1"], never: ["Úprava rozsahu", "p(x₂)"] },
   { typed: "1 2 5", says: ["D=b^2−4ac=2^2−4·1·5=-16", "D < 0: v oboru reálných čísel rovnice nemá řešení",
-    "komplexně sdružené kořeny", "=-1±2·i", "2·Re=-2", "Re^2+Im^2=5"], never: ["Součinový tvar", "p(x"] },
+    "komplexně sdružené kořeny", "=-1±2·i", "imaginární √(−D)/2a.", "=1(x+1)^2+4", "2·Re=-2", "Re^2+Im^2=5", "vynásobený 2²"],
+  never: ["Součinový tvar", "p(x"] },
   { typed: "-1 -2 -5", says: ["=-1±2·i", "a < 0, proto je podíl záporný"] },
-  { typed: "1 1e200 1", says: ["Program D nepočítá", "x1=(−c) / (b)=(−1) / (1e+200)=-1e-200",
+  { typed: "1 1e200 1", says: ["Člen b² je více než 2¹⁰⁹krát větší než 4ac", "Program D nepočítá", "D > 0: rovnice má dva",
+    "p(x₂) = 1, proti největšímu členu, který leží mimo rozsah čísel double.", "x1=(−c) / (b)=(−1) / (1e+200)=-1e-200",
     "x2=(−b) / (a)=(−1e+200) / (1)=-1e+200",
     "=-1e-200 x2=", "(1e+200)^2", "by dal x₁ = inf, x₂ = -inf",
     "Mezivýsledek b² nebo 4ac by přetekl"] },
-  { typed: "1 -1e9 1", says: ["by dal x₁ = 1e+09, x₂ = 0; program dal x₁ = 1e+09, x₂ = 1e-09. Odečtením dvou skoro stejných čísel"] },
+  { typed: "1 -1e9 1", says: ["by dal x₁ = 1e+09, x₂ = 0; program dal x₁ = 1e+09, x₂ = 1e-09. Odečtením dvou skoro stejných čísel",
+    "p(x₁) = 1, proti největšímu členu o velikosti 1e+18"] },
   // (1, 2^1023, 5·2^−52): −c/b is 2.5 units of the smallest subnormal.
   { typed: "1 8.98846567431158e307 1.1102230246251565e-15",
     says: ["Podíl pro x₁ vyšel přesně v polovině", "směrem od nuly", "x1=(−c) / (b)"] },
@@ -47,7 +57,20 @@ const ROWS = [
   { typed: "1.0715086071862673e301 2.1430172143725346e301 1.0715086071862673e301",
     says: ["vynásobil 2⁻¹⁰⁰⁰", "1x^2+2x+1=0", "by dal x₁,₂ = -1 ± nan·i; program dal x₁ = -1"] },
   { typed: "1 -0 -0", says: ["Dvojnásobný kořen", "=0"] },
-  { typed: "1 -1e300 1", says: ["x1=(−b) / (a)=(−(-1e+300)) / (1)=1e+300", "x2=(−c) / (b)=(−1) / (-1e+300)=1e-300"] },
+  { typed: "1 -1e300 1", says: ["x1=(−b) / (a)=(−(-1e+300)) / (1)=1e+300", "x2=(−c) / (b)=(−1) / (-1e+300)=1e-300",
+    "=1e+300 x2="] },
+  // The textbook formula: a D of the other sign where b² and 4ac underflow, a
+  // root lost to cancellation beside one beyond the range, the last digit.
+  { typed: "1e-200 1e-200 1e-200",
+    says: ["by dal x₁ = -0.5; program dal x₁,₂ = -0.5 ± 0.866025·i. Diskriminant vyčíslený bez úpravy rozsahu má jiné znaménko."] },
+  { typed: "4.9e-324 1 1", says: ["by dal x₁ = 0, x₂ = -inf; program dal x₁ = -1, x₂ = -inf. Odečtením dvou skoro stejných čísel"] },
+  { typed: "1 -1 -1", says: ["by dal x₁ = 1.61803, x₂ = -0.618034; program dal x₁ = 1.61803, x₂ = -0.618034. Liší se jen zaokrouhlením"] },
+  // Ties in x2, toward zero, and at the root itself.
+  { typed: "-5.486124068793689e303 0.00011693996898650718 4.8e-322", says: ["Podíl pro x₂ vyšel", "směrem k nule"] },
+  { typed: "8.98846567431158e307 0.9683183096485084 -2.295567959501625e-308", says: ["Ta polovina je sama přesným kořenem"] },
+  // Rescaled with m + k = 0, where D needs no factor, and with m = k.
+  { typed: "4 1 0.25", says: ["dosadil x = 2⁻²·y, rovnici vynásobil 2²"], never: ["Diskriminant výše"] },
+  { typed: "8 1 2", says: ["vynásobený 2⁴"] },
 ];
 
 function records(rows) {
@@ -90,6 +113,60 @@ test("the roots are the dialogue's, with six digits, and the record's exactly wi
       assert.ok(putIn(all, text), `${equation.text}: ${text} in\n${all}`);
     }
   }
+});
+
+// MathML Core's elements the steps use, and how many children each has (null: any).
+const ELEMENTS = { mrow: null, msqrt: null, msup: 2, msub: 2, mfrac: 2, mi: 1, mn: 1, mo: 1, mtext: 1 };
+
+function treeFaults([name, ...children]) {
+  if (!(name in ELEMENTS)) return [`<${name}>`];
+  const leaf = ELEMENTS[name] === 1;
+  if (leaf) return typeof children[0] === "string" && children[0].trim().length > 0 && children.length === 1 ? [] : [`<${name}> ${children}`];
+  if (ELEMENTS[name] !== null && children.length !== ELEMENTS[name]) return [`<${name}> of ${children.length}`];
+  return children.flatMap((child) => (Array.isArray(child) ? treeFaults(child) : [`<${name}> holds "${child}"`]));
+}
+
+test("the steps are well formed at both digit counts: headings, whole sentences, MathML Core trees, readings", () => {
+  for (const [index, row] of ROWS.entries()) {
+    for (const digits of [6, ALL_DIGITS]) {
+      const { title, sections } = stepsOf(equations[index], digits);
+      const faults = [];
+      if (!title) faults.push("no title");
+      for (const { heading, paragraphs } of sections) {
+        if (!heading) faults.push("a section without a heading");
+        if (paragraphs.length === 0) faults.push(`${heading}: empty`);
+        for (const paragraph of paragraphs) {
+          if (paragraph.length === 0) faults.push(`${heading}: an empty paragraph`);
+          for (const [at, piece] of paragraph.entries()) {
+            if (typeof piece === "string") {
+              if (piece.trim() !== piece || piece.length === 0 || /\s\s/.test(piece)) faults.push(`"${piece}" spaced`);
+              // Sentences that run together, and a last text that does not end one.
+              if (/[^\s\d]\.[^\s\d,;)]/u.test(piece)) faults.push(`"${piece}" runs on`);
+              if (at === paragraph.length - 1 && !piece.endsWith(".")) faults.push(`"${piece}" ends no sentence`);
+            } else {
+              faults.push(...treeFaults(piece.math));
+              if (piece.spoken.trim() !== piece.spoken || /\s\s|undefined/.test(piece.spoken)) faults.push(`reading "${piece.spoken}"`);
+            }
+          }
+        }
+      }
+      assert.deepEqual(faults, [], `${row.typed} with ${digits} digits`);
+    }
+  }
+});
+
+test("a formula's reading says numbers, powers, fractions and roots in Czech; exponents in the text are raised", () => {
+  assert.equal(superscript(-1234567890), "⁻¹²³⁴⁵⁶⁷⁸⁹⁰");
+  for (const [tree, words] of [
+    [["mn", "inf"], "nekonečno"], [["mn", "-inf"], "minus nekonečno"], [["mn", "nan"], "není číslo"],
+    [["mn", "-2.5"], "minus 2,5"], [["mn", "1e+300"], "1 krát deset na 300"], [["mn", "-4.9e-05"], "minus 4,9 krát deset na minus 5"],
+    [["msub", ["mi", "x"], ["mn", "1"]], "x 1"], [["msup", ["mi", "y"], ["mn", "3"]], "y na 3"],
+    [["mfrac", ["mi", "c"], ["mi", "a"]], "zlomek c lomeno a, konec zlomku"],
+    [["msqrt", ["mn", "4"], ["mo", "−"], ["mi", "D"]], "odmocnina z 4 minus D, konec odmocniny"],
+    [["mrow", ["mo", "("], ["mo", "≈"], ["mo", "<"], ["mo", ">"], ["mo", "≠"], ["mo", ")"]],
+      "závorka je přibližně je menší než je větší než není rovno konec závorky"],
+    [["mrow", ["mi", "x"], ["mtext", ";\u2003"], ["mo", "±"], ["mo", "+"], ["mo", "·"]], "x ; plus minus plus krát"],
+  ]) assert.equal(spoken(tree), words, JSON.stringify(tree));
 });
 
 test("every formula has a Czech reading, numbers and operators in words", () => {

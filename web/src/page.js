@@ -40,8 +40,10 @@ const plot = new Plot({
   save: byId("save-plot"),
 });
 const steps = new StepsPanel({ body: byId("steps-body"), digits: byId("all-digits") });
-// Beside the plot on a wide screen the steps are open; on a phone they wait to be opened.
+// Beside the plot on a wide screen the steps are open; on a phone they wait
+// to be opened. On paper they are there either way.
 if (matchMedia("(min-width: 60rem)").matches) byId("steps").open = true;
+window.addEventListener("beforeprint", () => (byId("steps").open = true));
 
 let program = null;
 let current = null;

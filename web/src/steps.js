@@ -1,7 +1,8 @@
 // The way to an equation's solution, in Czech, from what the program's solver
-// noted as it solved it (record.js): the kind, the discriminant with the
-// numbers put in, the form each root came from and why, the rescaling, the
-// vertex and factored forms, and the check. Nothing is solved here again;
+// noted as it solved it (record.js), for the coefficients a person can type
+// (finite: the solver's path for inf and NaN is not told): the kind, the
+// discriminant with the numbers put in, the form each root came from and
+// why, the rescaling, the vertex and factored forms, and the check. Nothing is solved here again;
 // the vertex is the plot's. Formulas are trees of MathML Core elements
 // (["mrow", …children], leaves ["mn", text]), each with its Czech reading.
 // Nothing here needs a page: the tests run it under Node.js.
@@ -46,7 +47,6 @@ export function spoken(tree) {
     case "mi": return children[0];
     case "mtext": return children[0].trim();
     case "mo": return OPERATORS[children[0]] ?? children[0];
-    case "msub": return `${of(children[0])} ${of(children[1])}`;
     case "msup": return children[1][1] === "2" ? `${of(children[0])} na druhou` : `${of(children[0])} na ${of(children[1])}`;
     case "mfrac": return `zlomek ${of(children[0])} lomeno ${of(children[1])}, konec zlomku`;
     case "msqrt": return `odmocnina z ${children.map(of).join(" ")}, konec odmocniny`;
@@ -106,11 +106,8 @@ const SIGN_WORDS = {
 
 // D of the scaled equation scaled back, as a text: exact where it is in range (powers of two).
 function discriminantText(steps, n) {
-  const scaledBack = { ...wide(steps.discriminant) };
-  if (scaledBack.m !== 0 && Number.isFinite(scaledBack.m)) {
-    scaledBack.e -= 2 * (steps.rootExponent + steps.equationExponent);
-  }
-  return n.wideText(scaledBack);
+  const { m, e } = wide(steps.discriminant);
+  return n.wideText({ m, e: e - 2 * (steps.rootExponent + steps.equationExponent) });
 }
 
 function discriminantParagraphs(equation, n) {
@@ -124,10 +121,7 @@ function discriminantParagraphs(equation, n) {
     [SIGN_WORDS.TwoRealRoots]];
   }
   const value = discriminantText(steps, n);
-  const sign = Number.isNaN(steps.discriminant)
-    ? "D nelze vyčíslit: b² i 4ac jsou nekonečné a jejich rozdíl není číslo. Program ji nemá za kladnou ani za nulovou, " +
-      "a tak uvádí komplexní kořeny."
-    : `${SIGN_WORDS[kind]} Znaménko D program zjistil z hodnoty vyčíslené v číslech double, bez tolerance.`;
+  const sign = `${SIGN_WORDS[kind]} Znaménko D program zjistil z hodnoty vyčíslené v číslech double, bez tolerance.`;
   return [[formula(...definition, mo("="), ...putIn, mo("="), mn(value))], [sign]];
 }
 
@@ -211,28 +205,27 @@ function realRootParagraphs(equation, n) {
 }
 
 function rootParagraphs(equation, n) {
-  const { a, b, kind, steps } = equation;
-  const unscaled = steps.path === "UnscaledFormula"
-    ? [["Některý koeficient je nekonečno nebo není číslo (NaN), a tak program počítal podle vzorce bez úprav."]] : [];
+  const { a, b, kind } = equation;
   const half = frac(row(mo("−"), mi("b")), row(mn("2"), mi("a")));
   const halfPutIn = frac(row(mo("−"), n.inBrackets(b)), row(mn("2"), mo("·"), n.inBrackets(a)));
   if (kind === "DoubleRoot") {
-    return [...unscaled, ["Dvojnásobný kořen je", formula(x(1), mo("="), half, mo("="), halfPutIn, mo("="), n.number(equation.x1))]];
+    return [["Dvojnásobný kořen je", formula(x(1), mo("="), half, mo("="), halfPutIn, mo("="), n.number(equation.x1))]];
   }
   if (kind === "ComplexRoots") {
     const imaginary = frac(root(row(mo("−"), mi("D"))), row(mn("2"), mi("a")));
-    return [...unscaled, ["Komplexně sdružené kořeny jsou", formula(sub(mi("x"), mn("1,2")), mo("="), half, mo("±"), imaginary,
+    return [["Komplexně sdružené kořeny jsou", formula(sub(mi("x"), mn("1,2")), mo("="), half, mo("±"), imaginary,
       mo("·"), mi("i"), mo("="), n.number(equation.x1), mo("±"), n.number(Math.abs(equation.x2)), mo("·"), mi("i")),
     `Reálná část je −b/2a, imaginární √(−D)/2a${equation.x2 < 0 ? " (a < 0, proto je podíl záporný a píše se jeho velikost)" : ""}.`]];
   }
-  return [...unscaled, ...realRootParagraphs(equation, n)];
+  return realRootParagraphs(equation, n);
 }
 
 function scalingParagraphs(equation, n) {
   const { steps } = equation;
   const m = steps.rootExponent;
   const k = steps.equationExponent;
-  if (steps.path !== "ScaledFormula" || (m === 0 && k === 0)) return [];
+  // Only the scaled formula scales: elsewhere both exponents are 0.
+  if (m === 0 && k === 0) return [];
   const variable = m === 0 ? mi("x") : mi("y");
   // A coefficient with an exponent of its own is set apart from the variable it multiplies.
   const times = (value) => [n.number(value), ...(n.text(value).includes("e") ? [mo("·")] : [])];
@@ -242,9 +235,9 @@ function scalingParagraphs(equation, n) {
   const exact = "Násobení mocninou dvou je v číslech double přesné, takže kořeny se tím nemění, a b² ani 4ac přitom " +
     "nepřeteče ani nepodteče.";
   const back = m + k === 0 ? "" : ` Diskriminant výše je D této rovnice vynásobený 2${superscript(-2 * (m + k))}.`;
-  if (m === 0) return [[`Program rovnici nejprve vynásobil 2${superscript(k)} a počítal s rovnicí`, scaled, `${exact}${back}`]];
-  return [[`Program dosadil x = 2${superscript(m)}·y, rovnici vynásobil 2${superscript(k)} a počítal s rovnicí`, scaled,
-    `Její kořeny y nakonec vynásobil 2${superscript(m)}. ${exact}${back}`]];
+  const done = [...(m === 0 ? [] : [`dosadil x = 2${superscript(m)}·y`]), ...(k === 0 ? [] : [`rovnici vynásobil 2${superscript(k)}`])];
+  const rootsBack = m === 0 ? "" : `Její kořeny y nakonec vynásobil 2${superscript(m)}. `;
+  return [[`Program ${done.join(", ")} a počítal s rovnicí`, scaled, `${rootsBack}${exact}${back}`]];
 }
 
 function formParagraphs(equation, n) {
@@ -331,6 +324,5 @@ function characters(tree) {
   if (name === "mfrac") return `(${parts[0]}) / (${parts[1]})`;
   if (name === "msqrt") return `√(${parts.join("")})`;
   if (name === "msup") return `${parts[0]}^${parts[1]}`;
-  if (name === "msub") return `${parts[0]}${parts[1]}`;
   return parts.join("");
 }
