@@ -218,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                               1.0,
                               1.0,
                               {{{0x1.bc42347e45620p-55, 1.0}, {1.0, INFINITE}}}},
+                    // A root at 0, where no power of two scales x: the residual is c itself.
+                    CheckCase{"zero_root", {1, -3, 0}, 3.0, 3.0, 0.0, 0.0, {{{0.0, 9.0}, {0.0, 0.0}}}},
                     CheckCase{"complex_roots_sum_and_product", {1, 2, 5}, -2.0, -2.0, 5.0, 5.0, {}},
                     CheckCase{"double_root", {1, 2, 1}, -2.0, -2.0, 1.0, 1.0, {{{0.0, 2.0}, {}}}},
                     CheckCase{"linear_has_only_its_residual", {0, 3, 1}, 0.0, 0.0, 0.0, 0.0, {{{0x1p-54, 1.0}, {}}}}),
