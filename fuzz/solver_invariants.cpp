@@ -4,7 +4,9 @@
 // gives a quadratic kind, and the one that the sign of D = b·b − (4a)·c gives
 // wherever D's two products are exact enough to decide it (finite, and each
 // far above the subnormals, or zero for a zero factor); complex roots have the imaginary part's
-// sign of a; real roots of finite coefficients are no NaN.
+// sign of a; real roots of finite coefficients are no NaN; the solver that
+// notes its steps for the page gives the same bits.
+#include "explanation.hpp"
 #include "solver.hpp"
 
 #include <array>
@@ -38,6 +40,11 @@ bool decides(double product, bool factor_zero)
 void check(double a, double b, double c)
 {
     const rovnice::Solution solution = rovnice::solve_equation(a, b, c);
+    const rovnice::Solution explained = rovnice::explain_equation(a, b, c).solution;
+    if (explained.kind != solution.kind || !same_bits(explained.x1, solution.x1) ||
+        !same_bits(explained.x2, solution.x2)) {
+        std::abort();
+    }
     if (a == 0.0) {
         if (b == 0.0) {
             const SolutionKind kind = c == 0.0 ? SolutionKind::AllReals : SolutionKind::NoSolution;
