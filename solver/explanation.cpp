@@ -14,7 +14,8 @@ namespace {
 
 // The exponent the largest term is brought to: far enough below the top of
 // the range for the exact products (see two_product), and far above the
-// subnormals, where the terms more than 2^1900 times smaller would lose bits.
+// subnormals: a term's products keep their error parts exact down to some
+// 2^1800 times below it.
 constexpr int LARGEST_TERM_EXPONENT = 900;
 
 // a·x² + b·x + c at a finite x (of finite coefficients), and the largest of

@@ -72,9 +72,10 @@ struct ExplainedSolution {
 // The roots checked: their sum and product beside −b/a and c/a (Vieta's
 // formulas), and the polynomial's value at each real root. For real roots the
 // sum and product are one rounded operation each, for complex ones 2·x1 and
-// x1² + x2²; −b/a and c/a are one division each. A residual is the exact value
-// rounded, computed in the equation scaled by powers of two to the root's
-// size: only terms more than 2^1900 times smaller than the largest lose bits.
+// x1² + x2²; −b/a and c/a are one division each. A residual is its exact
+// value to within a unit in the last place, computed in the equation scaled by
+// powers of two to the root's size, where only terms some 2^1800 times smaller
+// than the largest can lose bits; a subnormal residual is rounded once more.
 struct Residual {
     double value = 0.0;        // a·x² + b·x + c
     double largest_term = 0.0; // the largest of |a·x²|, |b·x| and |c|, for comparison

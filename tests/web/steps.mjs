@@ -21,7 +21,7 @@ const ROWS = [
     never: ["Diskriminant", "tvar", "Zkouška"] },
   { typed: "0 0 5", says: ["5=0", "rovnice nemá řešení"], never: ["Diskriminant", "Vrcholový tvar", "Zkouška"] },
   { typed: "0 2 -4", says: ["lineární rovnice", "x1=(−c) / (b)=(−(-4)) / (2)=2", "b(x−x1)=2(x−2)",
-    "p(x₁) = 0: kořen rovnici splňuje přesně."], never: ["Diskriminant", "Vrcholový tvar", "Vietovy", "p(x₂)"] },
+    "p(x₁) = 0: kořen rovnici vyhovuje."], never: ["jen přibližně", "Diskriminant", "Vrcholový tvar", "Vietovy", "p(x₂)"] },
   { typed: "1 -3 2", says: ["D=b^2−4ac=(-3)^2−4·1·2=1", "D > 0: rovnice má dva různé reálné kořeny",
     "Kořen x₁ program spočítal podle tohoto vzorce se znaménkem +", "x1=(−b+√(D)) / (2a)=(−(-3)+√(1)) / (2·1)=2",
     "Kořen x₂ spočítal z Vietova vztahu", "x2=(2c) / (−b+√(D))=(2·2) / (−(-3)+√(1))=1",
@@ -43,9 +43,9 @@ const ROWS = [
     "p(x₂) = 1, proti největšímu členu, který leží mimo rozsah čísel double.", "x1=(−c) / (b)=(−1) / (1e+200)=-1e-200",
     "x2=(−b) / (a)=(−1e+200) / (1)=-1e+200",
     "=-1e-200 x2=", "(1e+200)^2", "by dal x₁ = inf, x₂ = -inf",
-    "Mezivýsledek b² nebo 4ac by přetekl"] },
+    "Mezivýsledek by tam vyšel mimo rozsah čísel double: přetekl by"] },
   { typed: "1 -1e9 1", says: ["by dal x₁ = 1e+09, x₂ = 0; program dal x₁ = 1e+09, x₂ = 1e-09. Odečtením dvou skoro stejných čísel",
-    "p(x₁) = 1, proti největšímu členu o velikosti 1e+18"] },
+    "p(x₁) = 1, proti největšímu členu o velikosti 1e+18.", "splní jen přibližně"] },
   // (1, 2^1023, 5·2^−52): −c/b is 2.5 units of the smallest subnormal.
   { typed: "1 8.98846567431158e307 1.1102230246251565e-15",
     says: ["Podíl pro x₁ vyšel přesně v polovině", "směrem od nuly", "x1=(−c) / (b)"] },
@@ -62,7 +62,7 @@ const ROWS = [
   // The textbook formula: a D of the other sign where b² and 4ac underflow, a
   // root lost to cancellation beside one beyond the range, the last digit.
   { typed: "1e-200 1e-200 1e-200",
-    says: ["by dal x₁ = -0.5; program dal x₁,₂ = -0.5 ± 0.866025·i. Diskriminant vyčíslený bez úpravy rozsahu má jiné znaménko."] },
+    says: ["by dal x₁ = -0.5; program dal x₁,₂ = -0.5 ± 0.866025·i. Mezivýsledek by tam vyšel mimo rozsah"] },
   { typed: "4.9e-324 1 1", says: ["by dal x₁ = 0, x₂ = -inf; program dal x₁ = -1, x₂ = -inf. Odečtením dvou skoro stejných čísel"] },
   { typed: "1 -1 -1", says: ["by dal x₁ = 1.61803, x₂ = -0.618034; program dal x₁ = 1.61803, x₂ = -0.618034. Liší se jen zaokrouhlením"] },
   // Ties in x2, toward zero, and at the root itself.

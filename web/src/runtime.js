@@ -116,9 +116,9 @@ export class Input extends Fd {
 // Runs the compiled program (a WebAssembly.Module) once: `input` is its
 // standard input, `write(bytes)` takes what it writes to standard output and
 // `writeError(bytes)` what it writes to standard error; `page.solved(numbers,
-// texts)` takes the solved equations (an array of doubles, six an equation:
-// a, b, c, the kind's number, x1, x2; and their texts as the dialogue writes
-// them, a line each) and `page.shown(number)` the equation the browse shows. Resolves to its exit
+// texts)` takes the solved equations (an array of doubles, each equation's
+// record as record.js reads it, and their texts as the dialogue writes them,
+// a line each) and `page.shown(number)` the equation the browse shows. Resolves to its exit
 // status, INTERRUPTED_STATUS where `input` was interrupted, even before the
 // program first read it. A trap rejects with the WebAssembly.RuntimeError.
 export async function run(module, input, write, writeError, page = {}) {

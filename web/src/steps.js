@@ -127,7 +127,7 @@ function discriminantParagraphs(equation, n) {
 
 // Where the textbook formula, as it stands, would give other numbers: both side by side, and why.
 function textbookParagraph(equation, n) {
-  const { kind, x1, x2, steps: { textbook } } = equation;
+  const { a, b, c, kind, x1, x2, steps: { textbook } } = equation;
   const count = kind === "DoubleRoot" ? 1 : 2;
   const same = textbook.kind === kind && Object.is(textbook.x1, x1) && (count === 1 || Object.is(textbook.x2, x2));
   if (same) return null;
@@ -140,14 +140,17 @@ function textbookParagraph(equation, n) {
   };
   const program = [x1, x2].slice(0, count);
   const theirs = [textbook.x1, textbook.x2].slice(0, textbook.kind === "DoubleRoot" ? 1 : 2);
+  // The textbook's own products, each one double operation as it computes them: where one leaves the
+  // range, that is the reason; within it, its D is the solver's and only its subtraction loses digits.
+  const [square, product, twoA] = [b * b, 4 * a * c, 2 * a];
+  const outOfRange = ![square, product, twoA].every(Number.isFinite) || (b !== 0 && square === 0) || (c !== 0 && product === 0) ||
+    (theirs.some((value) => !Number.isFinite(value)) && program.every(Number.isFinite));
   let why = "Liší se jen zaokrouhlením v posledních číslicích.";
-  if (theirs.some((value) => !Number.isFinite(value)) && program.every(Number.isFinite)) {
-    why = "Mezivýsledek b² nebo 4ac by přetekl mimo rozsah čísel double.";
-  } else if (textbook.kind === kind && program.some((value, index) =>
+  if (outOfRange) {
+    why = "Mezivýsledek by tam vyšel mimo rozsah čísel double: přetekl by, nebo by se zaokrouhlil na nulu.";
+  } else if (program.some((value, index) =>
     Math.abs(value - theirs[index]) > 2 ** -40 * Math.max(Math.abs(value), Math.abs(theirs[index])))) {
     why = "Odečtením dvou skoro stejných čísel by se ztratily platné číslice.";
-  } else if (textbook.kind !== kind) {
-    why = "Diskriminant vyčíslený bez úpravy rozsahu má jiné znaménko.";
   }
   return [`Školní vzorec počítaný přímo, krok za krokem, by dal ${said(textbook)}; program dal ${said(equation)}. ${why}`];
 }
@@ -201,7 +204,7 @@ function realRootParagraphs(equation, n) {
     `Kořen ${named(other)} spočítal z Vietova vztahu x₁·x₂ = c/a, jako podíl 2c a téhož součtu:`,
     formula(x(other + 1), mo("="), frac(row(mn("2"), mi("c")), sum), mo("="), frac(row(mn("2"), mo("·"), n.inBrackets(c)),
       row(minusB, mo(sign), root(mn(d)))), mo("="), n.number(roots[other])),
-    "Tak se nikdy neodečítají dvě skoro stejná čísla, při čemž by se ztratily platné číslice."]];
+    "Ve vzorcích pro kořeny se tak nikdy neodečítají dvě skoro stejná čísla, při čemž by se ztratily platné číslice."]];
 }
 
 function rootParagraphs(equation, n) {
@@ -268,9 +271,9 @@ function formParagraphs(equation, n) {
 
 function residualText(residual, n, name) {
   const said = `p(${name}) = ${n.text(residual.value)}`;
-  if (residual.value === 0) return `${said}: kořen rovnici splňuje přesně.`;
+  if (residual.value === 0) return `${said}: kořen rovnici vyhovuje.`;
   if (!Number.isFinite(residual.largestTerm)) return `${said}, proti největšímu členu, který leží mimo rozsah čísel double.`;
-  return `${said}, proti největšímu členu o velikosti ${n.text(residual.largestTerm)}: to je jen zaokrouhlení kořene na číslo double.`;
+  return `${said}, proti největšímu členu o velikosti ${n.text(residual.largestTerm)}.`;
 }
 
 function checkParagraphs(equation, n) {
@@ -286,8 +289,12 @@ function checkParagraphs(equation, n) {
   }
   const real = { Linear: 1, DoubleRoot: 1, TwoRealRoots: 2 }[kind] ?? 0;
   if (real > 0) {
-    const texts = check.residuals.slice(0, real).map((residual, index) => residualText(residual, n, index === 0 ? "x₁" : "x₂"));
-    paragraphs.push([`Zkouška dosazením do p(x) = ax² + bx + c, vyčíslená přesně: ${texts.join(" ")}`]);
+    const residuals = check.residuals.slice(0, real);
+    const texts = residuals.map((residual, index) => residualText(residual, n, index === 0 ? "x₁" : "x₂"));
+    const approximately = residuals.some((residual) => residual.value !== 0)
+      ? " Kořen zaokrouhlený na číslo double rovnici splní jen přibližně; zbytek se srovná s největším ze členů ax², bx a c." : "";
+    paragraphs.push([`Zkouška dosazením do p(x) = ax² + bx + c, vyčíslená v přesné aritmetice a zaokrouhlená až nakonec: ${texts.join(" ")}` +
+      approximately]);
   }
   return paragraphs;
 }
