@@ -189,7 +189,8 @@ export function stepsFaults(six, all, { number, roots, says }) {
 // What the Postup panel shows, and what of it is wrong: a formula without a
 // box, a fraction whose numerator is not above its denominator, a root sign
 // no wider than what it holds, a superscript not raised, formulas over one
-// another or text, anything past the panel that does not scroll.
+// another or text, anything past the panel that does not scroll, and text for
+// screen readers only on the screen.
 // Run in the page, by any engine's driver.
 export function stepsShown() {
   const body = document.getElementById("steps-body");
@@ -216,6 +217,11 @@ export function stepsShown() {
   for (const power of body.querySelectorAll("msup")) {
     const [base, exponent] = [...power.children].map((child) => child.getBoundingClientRect());
     if (exponent.bottom > base.bottom - 1) faults.push(`"${power.textContent}" has its power not raised`);
+  }
+  // What is there for a screen reader only: the formulas' words, and the plot's key points.
+  for (const node of [...body.querySelectorAll(".spoken"), ...document.querySelectorAll(".for-readers-and-print")]) {
+    const { width, height } = node.getBoundingClientRect();
+    if (width > 1 || height > 1) faults.push(`"${node.textContent.slice(0, 40)}" for screen readers is on the screen`);
   }
   const texts = [...body.querySelectorAll("p, h2, h3")];
   for (const [index, box] of boxes.entries()) {
