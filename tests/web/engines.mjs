@@ -57,7 +57,7 @@ async function firefox() {
   };
 }
 
-// WebKit through WebDriver's HTTP protocol, a session a page, on a display of its own.
+// WebKit through WebDriver's HTTP protocol, one session for every page, on a display of its own.
 async function webkit() {
   const display = spawn("Xvfb", ["-displayfd", "1", "-screen", "0", "1400x1000x24", "-nolisten", "tcp"], { stdio: ["ignore", "pipe", "ignore"] });
   const number = await new Promise((resolve) => display.stdout.once("data", (data) => resolve(String(data).trim())));
@@ -82,11 +82,14 @@ async function webkit() {
     return value;
   };
   const KEYS = { Enter: ["\uE007"], "Control+d": ["\uE009", "d"] };
+  // One session, one MiniBrowser, for every page: with a new session for each page, one once never started
+  // (WebKitWebDriver gave no answer to its request).
+  let started = null;
   return {
     async open(url, size) {
-      const { sessionId } = await call("POST", "/session", { capabilities: { alwaysMatch: { "webkitgtk:browserOptions":
-        { binary: executablePath, args: ["--automation"] } } } });
-      const session = `/session/${sessionId}`;
+      started ??= call("POST", "/session", { capabilities: { alwaysMatch: { "webkitgtk:browserOptions":
+        { binary: executablePath, args: ["--automation"] } } } }).then(({ sessionId }) => `/session/${sessionId}`);
+      const session = await started;
       await call("POST", `${session}/window/rect`, size);
       await call("POST", `${session}/url`, { url });
       const keys = (values) => call("POST", `${session}/actions`, { actions: [{ type: "key", id: "keyboard",
@@ -100,10 +103,12 @@ async function webkit() {
           for (const character of text) await keys([character]);
         },
         press: (key) => keys([...KEYS[key]]),
-        close: () => call("DELETE", session),
+        // The next page is loaded in its place, in the same window.
+        close: async () => {},
       };
     },
     async close() {
+      if (started) await call("DELETE", await started);
       driver.kill();
       display.kill();
     },
