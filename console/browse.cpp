@@ -2,7 +2,6 @@
 #include "console.hpp"
 #include "page_channel.hpp"
 
-#include <iostream>
 #include <limits>
 
 namespace rovnice {
@@ -25,34 +24,35 @@ std::optional<std::int32_t> equation_number(double typed)
 
 void browse_equations(const Equations& equations, const Solutions& solutions)
 {
+    TextOutput& out = standard_output();
     char answer = 'a';
     while (is_yes(answer)) {
-        std::cout << "Zadej cislo rovnice, kterou chces vypsat:\n";
+        out << "Zadej cislo rovnice, kterou chces vypsat:\n";
         const double typed = read_number("i");
         if (input_ended()) {
             return;
         }
         const std::optional<std::int32_t> number = equation_number(typed);
         if (!number) {
-            std::cout << "Nezadal jsi cislo mezi 1 a " << EQUATION_COUNT << ". Zkus to znovu.\n";
+            out << "Nezadal jsi cislo mezi 1 a " << EQUATION_COUNT << ". Zkus to znovu.\n";
             continue;
         }
         const auto index = static_cast<std::size_t>(*number - 1);
         print_equation(*number, equations[index]);
         tell_page_shown(*number);
 
-        std::cout << "Chces vypsat reseni rovnice? (a/n): ";
+        out << "Chces vypsat reseni rovnice? (a/n): ";
         answer = read_answer();
         if (input_ended()) {
             return;
         }
         if (is_yes(answer)) {
-            std::cout << '\n';
+            out << '\n';
             print_solution(solutions[index]);
-            std::cout << '\n';
+            out << '\n';
         }
 
-        std::cout << "Chces vypsat dalsi rovnici? (a/n): ";
+        out << "Chces vypsat dalsi rovnici? (a/n): ";
         answer = read_answer(); // at the end of input '\0', which ends the loop
     }
 }

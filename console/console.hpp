@@ -1,12 +1,13 @@
 // The dialogue with the person at the terminal: Czech without diacritics on
-// standard output, typed text on standard input.
+// standard output, typed text on standard input (standard_output() and
+// standard_input()).
 #pragma once
 
 #include "solver.hpp"
+#include "text_streams.hpp"
 
 #include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string_view>
 
 namespace rovnice {
@@ -33,11 +34,11 @@ namespace rovnice {
 void read_equations(Equations& equations);
 
 // The equation as the dialogue writes it in its line: 1x^2-3x+2=0.
-void write_equation(std::ostream& out, const Equation& equation);
+void write_equation(TextOutput& out, const Equation& equation);
 
 // The roots as the dialogue writes them in its sentence, `between` between
 // two: none, one, or two (a complex pair as -0+1i and -0-1i).
-void write_roots(std::ostream& out, Solution solution, std::string_view between);
+void write_roots(TextOutput& out, Solution solution, std::string_view between);
 
 // Writes the equation with the number the person knows it by.
 void print_equation(std::int32_t number, const Equation& equation);

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
+#include <string_view>
 
 int main()
 {
@@ -22,18 +22,21 @@ int main()
         }
         if (rovnice::input_ended()) {
             // The last prompt has no line end; the shell's next prompt gets a fresh line.
-            std::cout << '\n';
+            rovnice::standard_output() << '\n';
         }
     };
     const rovnice::TerminalOutcome outcome = rovnice::run_on_terminal(dialogue);
 
     // The end of input ends the dialogue well; a read error, or output that
     // was not all written, is a failure, told in a line on standard error.
-    if (outcome.read_error != 0) {
-        std::cerr << "rovnice: standardni vstup nelze cist: " << std::strerror(outcome.read_error) << '\n';
-    }
-    if (outcome.write_error != 0) {
-        std::cerr << "rovnice: standardni vystup nelze zapsat: " << std::strerror(outcome.write_error) << '\n';
-    }
+    const auto report = [](std::string_view failure, int error) {
+        if (error != 0) {
+            rovnice::write_standard_error(failure);
+            rovnice::write_standard_error(std::strerror(error));
+            rovnice::write_standard_error("\n");
+        }
+    };
+    report("rovnice: standardni vstup nelze cist: ", outcome.read_error);
+    report("rovnice: standardni vystup nelze zapsat: ", outcome.write_error);
     return outcome.read_error == 0 && outcome.write_error == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,4 +1,4 @@
-// Reading a decimal number character by character from a stream's buffer.
+// Reading a decimal number character by character from a text input.
 #include "number_input.hpp"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <streambuf>
 #include <system_error>
 
 #include <fast_float/fast_float.h>
@@ -31,16 +30,16 @@ constexpr std::int64_t EXPONENT_BOUND = 1'000'000'000'000'000;
 // out of the range of doubles either way; the conversion is given no more.
 constexpr std::int64_t CONVERTED_EXPONENT_BOUND = 100'000;
 
-using Traits = std::streambuf::traits_type;
+constexpr int END = TextInput::END;
 
 // The blanks that the "C" locale's extraction skips.
-bool is_blank(Traits::int_type character)
+bool is_blank(int character)
 {
     return character == ' ' || character == '\t' || character == '\n' || character == '\v' || character == '\f' ||
            character == '\r';
 }
 
-bool is_digit(Traits::int_type character)
+bool is_digit(int character)
 {
     return character >= '0' && character <= '9';
 }
@@ -87,19 +86,20 @@ void add_exponent_digit(DecimalNumber& number, char digit)
     number.exponent = bounded(number.exponent * 10 + (digit - '0'));
 }
 
-// The characters of a number, as far as they go, in the order the stream's
-// extraction takes them: a sign, digits with one point, then 'e' or 'E' after
+// Takes the characters of a number, as far as they go, from `character` on,
+// in the order a stream's extraction takes them: a sign, digits with one point, then 'e' or 'E' after
 // a digit, with a sign of its own and digits.
-Traits::int_type take_number(std::streambuf& buffer, Traits::int_type character, DecimalNumber& number)
+void take_number(TextInput& input, int character, DecimalNumber& number)
 {
     if (character == '+' || character == '-') {
         number.negative = character == '-';
-        character = buffer.snextc();
+        input.advance();
+        character = input.peek();
     }
     bool after_point = false;
-    while (!Traits::eq_int_type(character, Traits::eof())) {
+    while (character != END) {
         if (is_digit(character)) {
-            const char digit = Traits::to_char_type(character);
+            const auto digit = static_cast<char>(character);
             if (number.has_exponent) {
                 add_exponent_digit(number, digit);
             } else {
@@ -109,7 +109,8 @@ Traits::int_type take_number(std::streambuf& buffer, Traits::int_type character,
             after_point = true;
         } else if ((character == 'e' || character == 'E') && !number.has_exponent && number.has_mantissa) {
             number.has_exponent = true;
-            character = buffer.snextc();
+            input.advance();
+            character = input.peek();
             if (character == '+' || character == '-') {
                 number.exponent_negative = character == '-';
             } else {
@@ -118,9 +119,9 @@ Traits::int_type take_number(std::streambuf& buffer, Traits::int_type character,
         } else {
             break;
         }
-        character = buffer.snextc();
+        input.advance();
+        character = input.peek();
     }
-    return character;
 }
 
 // The double nearest to the number, or false beyond the largest double.
@@ -163,34 +164,26 @@ bool convert(const DecimalNumber& number, double& value)
 
 } // namespace
 
-bool extract_number(std::istream& input, double& value)
+int skip_blanks(TextInput& input)
 {
-    if (!input.good()) {
-        input.setstate(std::ios_base::failbit);
-        return false;
-    }
-    std::streambuf& buffer = *input.rdbuf();
-    Traits::int_type character = buffer.sgetc();
+    int character = input.peek();
     while (is_blank(character)) {
-        character = buffer.snextc();
+        input.advance();
+        character = input.peek();
     }
-    if (Traits::eq_int_type(character, Traits::eof())) {
-        input.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+    return character;
+}
+
+bool extract_number(TextInput& input, double& value)
+{
+    const int character = skip_blanks(input);
+    if (character == END) {
         return false;
     }
     DecimalNumber number;
-    character = take_number(buffer, character, number);
-    std::ios_base::iostate state = std::ios_base::goodbit;
-    if (Traits::eq_int_type(character, Traits::eof())) {
-        state |= std::ios_base::eofbit;
-    }
+    take_number(input, character, number);
     const bool complete = number.has_mantissa && (!number.has_exponent || number.has_exponent_digit);
-    const bool read = complete && convert(number, value);
-    if (!read) {
-        state |= std::ios_base::failbit;
-    }
-    input.setstate(state);
-    return read;
+    return complete && convert(number, value);
 }
 
 } // namespace rovnice

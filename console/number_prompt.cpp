@@ -1,8 +1,9 @@
 // The number prompt, and the answers to yes/no questions.
 #include "console.hpp"
 #include "number_input.hpp"
+#include "text_streams.hpp"
 
-#include <iostream>
+#include <cstddef>
 
 namespace rovnice {
 namespace {
@@ -12,34 +13,39 @@ namespace {
 // one message for each 256 characters or part of them, before the next line
 // is read, and a number that starts right after the discarded part is taken
 // (256 times x, then 5, reads 5 after one message).
-constexpr std::streamsize DISCARD_LIMIT = 256;
+constexpr std::size_t DISCARD_LIMIT = 256;
 
 } // namespace
 
 double read_number(std::string_view label)
 {
-    std::cout << label << "= ";
+    TextInput& input = standard_input();
+    TextOutput& output = standard_output();
+    output << label << "= ";
     while (true) {
         double value = 0.0;
-        if (extract_number(std::cin, value)) {
+        if (extract_number(input, value)) {
             return value;
         }
-        if (std::cin.eof() || std::cin.bad()) {
-            return value; // the stream stays failed, which input_ended() reports
+        if (input.at_end()) {
+            input.fall_short(); // which input_ended() reports
+            return value;
         }
-        std::cin.clear();
-        std::cin.ignore(DISCARD_LIMIT, '\n');
-        std::cout << "Nespravny vstup (neni to cislo). Zkus to znovu. \n" << label << '=';
+        input.discard(DISCARD_LIMIT, '\n');
+        output << "Nespravny vstup (neni to cislo). Zkus to znovu. \n" << label << '=';
     }
 }
 
 char read_answer()
 {
-    char answer = 0;
-    // Extracting one character after blanks fails only at the end of input,
-    // and leaves the answer alone.
-    std::cin >> answer;
-    return answer;
+    TextInput& input = standard_input();
+    const int character = skip_blanks(input);
+    if (character == TextInput::END) {
+        input.fall_short();
+        return '\0';
+    }
+    input.advance();
+    return static_cast<char>(character);
 }
 
 bool is_yes(char answer)
@@ -49,9 +55,9 @@ bool is_yes(char answer)
 
 bool input_ended()
 {
-    // Every read that finds the end of input fails; one that succeeds, even
-    // with the last characters of the input, leaves the stream good to try.
-    return std::cin.fail();
+    // Every read that finds the end of input falls short; one that succeeds,
+    // even with the last characters of the input, leaves more to try.
+    return standard_input().fell_short();
 }
 
 } // namespace rovnice

@@ -5,13 +5,11 @@
 #include "console.hpp"
 #include "page_record.hpp"
 
+#include "text_streams.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <ostream>
-#include <span>
-#include <streambuf>
-#include <string_view>
 
 // The solved equations, as RECORD_FIELDS doubles each, `count` doubles in all,
 // and their texts as the dialogue writes them, `length` bytes of ASCII: a
@@ -24,15 +22,11 @@ extern "C" __attribute__((import_module("rovnice"), import_name("shown"))) void 
 namespace rovnice {
 namespace {
 
-// Room for the texts of every equation: at most about a hundred bytes each.
-constexpr std::size_t TEXTS_LIMIT = 512;
-
-// A stream buffer over a fixed room, which takes what fits.
-class FixedRoom final : public std::streambuf {
-  public:
-    explicit FixedRoom(std::span<char> room) { setp(room.data(), room.data() + room.size()); }
-    [[nodiscard]] std::string_view text() const { return {pbase(), static_cast<std::size_t>(pptr() - pbase())}; }
-};
+// Room for the texts of every equation, whatever their numbers: an equation's
+// text has three numbers and at most 8 other characters (x^2, x, =0 and two
+// pluses), its roots' texts at most four numbers and 5 others (a complex
+// pair: +, i, a tab, -, i), with a tab before them and a line end.
+constexpr std::size_t TEXTS_LIMIT = EQUATION_COUNT * (7 * WRITTEN_NUMBER_LIMIT + 8 + 5 + 2);
 
 } // namespace
 
@@ -44,10 +38,9 @@ void tell_page_solved(const Equations& equations, const Solutions& solutions)
         std::copy(record.begin(), record.end(), numbers.begin() + static_cast<std::ptrdiff_t>(index * RECORD_FIELDS));
     }
     std::array<char, TEXTS_LIMIT> room{};
-    FixedRoom texts(room);
-    std::ostream out(&texts);
+    FixedTextOutput texts(room);
     for (std::size_t index = 0; index < EQUATION_COUNT; ++index) {
-        write_page_texts(out, equations[index], solutions[index]);
+        write_page_texts(texts, equations[index], solutions[index]);
     }
     rovnice_page_solved(numbers.data(), static_cast<std::int32_t>(numbers.size()), texts.text().data(),
                         static_cast<std::int32_t>(texts.text().size()));

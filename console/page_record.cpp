@@ -5,7 +5,6 @@
 #include "explanation.hpp"
 
 #include <cstdint>
-#include <ostream>
 
 namespace rovnice {
 namespace {
@@ -54,7 +53,7 @@ PageRecord page_record(const Equation& equation, const Solution& solution)
             check.residuals[1].largest_term};
 }
 
-void write_page_texts(std::ostream& out, const Equation& equation, const Solution& solution)
+void write_page_texts(TextOutput& out, const Equation& equation, const Solution& solution)
 {
     write_equation(out, equation);
     out << '\t';

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "solver.hpp"
+#include "text_streams.hpp"
 
 #include <array>
 #include <cstddef>
-#include <iosfwd>
 
 namespace rovnice {
 
@@ -22,6 +22,6 @@ using PageRecord = std::array<double, RECORD_FIELDS>;
 [[nodiscard]] PageRecord page_record(const Equation& equation, const Solution& solution);
 
 // The equation's line: its text, a tab and its roots' texts, a tab between two, a line end.
-void write_page_texts(std::ostream& out, const Equation& equation, const Solution& solution);
+void write_page_texts(TextOutput& out, const Equation& equation, const Solution& solution);
 
 } // namespace rovnice

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int INPUT_DESCRIPTOR = 0;
 constexpr int OUTPUT_DESCRIPTOR = 1;
+constexpr int ERROR_DESCRIPTOR = 2;
 
 #ifndef _WIN32
 // Makes a system call again when a signal interrupted it before it did anything.
@@ -66,6 +67,11 @@ long write_output(const char* bytes, std::size_t size)
 {
     return _write(OUTPUT_DESCRIPTOR, bytes, static_cast<unsigned int>(size));
 }
+
+long write_error_output(const char* bytes, std::size_t size)
+{
+    return _write(ERROR_DESCRIPTOR, bytes, static_cast<unsigned int>(size));
+}
 #else
 long read_input_until_interrupted(char* buffer, std::size_t size)
 {
@@ -81,6 +87,12 @@ long write_output(const char* bytes, std::size_t size)
 {
     return uninterrupted(
         [=] { return waiting(OUTPUT_DESCRIPTOR, POLLOUT, [=] { return write(OUTPUT_DESCRIPTOR, bytes, size); }); });
+}
+
+long write_error_output(const char* bytes, std::size_t size)
+{
+    return uninterrupted(
+        [=] { return waiting(ERROR_DESCRIPTOR, POLLOUT, [=] { return write(ERROR_DESCRIPTOR, bytes, size); }); });
 }
 #endif
 

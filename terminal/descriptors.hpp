@@ -20,4 +20,7 @@ namespace rovnice {
 // written, or a negative number on an error.
 [[nodiscard]] long write_output(const char* bytes, std::size_t size);
 
+// The same on standard error.
+[[nodiscard]] long write_error_output(const char* bytes, std::size_t size);
+
 } // namespace rovnice

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <iostream>
 #include <span>
 
 #ifdef _WIN32
@@ -19,12 +18,12 @@
 namespace rovnice {
 namespace {
 
-// Writes all the bytes: 0, or the error number of the write that failed (EIO
-// where the system wrote nothing without saying why).
-int write_all(std::span<const char> bytes)
+// Writes all the bytes with `write`: 0, or the error number of the write that
+// failed (EIO where the system wrote nothing without saying why).
+int write_all(std::span<const char> bytes, long (*write)(const char* bytes, std::size_t size) = write_output)
 {
     while (!bytes.empty()) {
-        const long count = write_output(bytes.data(), bytes.size());
+        const long count = write(bytes.data(), bytes.size());
         if (count < 0) {
             return errno;
         }
@@ -38,29 +37,13 @@ int write_all(std::span<const char> bytes)
 
 } // namespace
 
-TerminalOutput::TerminalOutput()
-{
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-}
-
-TerminalOutput::int_type TerminalOutput::overflow(int_type character)
-{
-    if (sync() != 0) {
-        return traits_type::eof();
-    }
-    if (!traits_type::eq_int_type(character, traits_type::eof())) {
-        buffer_[0] = traits_type::to_char_type(character);
-        pbump(1);
-    }
-    return traits_type::not_eof(character);
-}
-
 std::optional<std::string_view> TerminalOutput::hand_over_prompt(std::size_t most)
 {
-    const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    const std::string_view pending = buffered();
     const std::size_t line_start = pending.rfind('\n') + 1; // 0 where there is no line end
     const std::size_t written = pending.size() - std::min(most, pending.size() - line_start);
-    flush_bytes(pending.substr(0, written));
+    hand_on(pending.substr(0, written));
+    empty_buffer();
     if (write_error_ != 0) {
         return std::nullopt;
     }
@@ -74,58 +57,48 @@ void TerminalOutput::failed_elsewhere(int error)
     }
 }
 
-int TerminalOutput::sync()
-{
-    flush_bytes({pbase(), static_cast<std::size_t>(pptr() - pbase())});
-    return write_error_ != 0 ? -1 : 0;
-}
-
-void TerminalOutput::flush_bytes(std::string_view bytes)
+void TerminalOutput::hand_on(std::string_view bytes)
 {
     // Once a write has failed, the output has failed for good: its error is
     // kept, and what comes after it is dropped.
     if (write_error_ == 0) {
         write_error_ = write_all(bytes);
     }
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
-TerminalInput::int_type TerminalInput::underflow()
+std::size_t TerminalInput::read_more(std::span<char> buffer)
 {
     // Nothing more is read for output that cannot be written.
     long count = 0;
     if (editor_ != nullptr) {
         const std::optional<std::string_view> prompt = output_.hand_over_prompt(PROMPT_LIMIT);
         if (!prompt) {
-            return traits_type::eof();
+            return 0;
         }
-        count = editor_->read_line(*prompt, buffer_);
+        count = editor_->read_line(*prompt, buffer);
         if (editor_->write_error() != 0) {
             output_.failed_elsewhere(editor_->write_error());
         }
     } else {
-        if (output_.pubsync() != 0) {
-            return traits_type::eof();
+        output_.flush();
+        if (output_.write_error() != 0) {
+            return 0;
         }
-        count = read_input(buffer_.data(), buffer_.size());
+        count = read_input(buffer.data(), buffer.size());
     }
     if (count < 0) {
         read_error_ = errno;
     }
-    if (count <= 0) {
-        return traits_type::eof();
-    }
-    setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
-    return traits_type::to_int_type(buffer_[0]);
+    return count < 0 ? 0 : static_cast<std::size_t>(count);
 }
 
 namespace {
 
-// Puts the terminal's buffers in place of the streams' own while it lives.
+// The terminal's streams in place of the standard ones while it lives.
 class Terminal {
   public:
     Terminal();
-    ~Terminal();
+    ~Terminal() = default;
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
     Terminal(Terminal&&) = delete;
@@ -138,13 +111,11 @@ class Terminal {
     TerminalOutput output_;
     TerminalInput input_{output_};
     std::optional<LineEditor> editor_;
-    std::streambuf* replaced_input_;
-    std::streambuf* replaced_output_;
+    StandardStreams in_place_{input_, output_};
 };
 
-Terminal::Terminal() : replaced_input_(std::cin.rdbuf(&input_)), replaced_output_(std::cout.rdbuf(&output_))
+Terminal::Terminal()
 {
-    std::cin.tie(nullptr);
     if (LineEditor::available()) {
         input_.edit_lines_with(editor_.emplace());
     }
@@ -154,16 +125,9 @@ Terminal::Terminal() : replaced_input_(std::cin.rdbuf(&input_)), replaced_output
 #endif
 }
 
-Terminal::~Terminal()
-{
-    std::cin.tie(&std::cout);
-    std::cin.rdbuf(replaced_input_);
-    std::cout.rdbuf(replaced_output_);
-}
-
 TerminalOutcome Terminal::finish()
 {
-    std::cout.flush();
+    output_.flush();
     return {.read_error = input_.read_error(), .write_error = output_.write_error()};
 }
 
@@ -174,6 +138,11 @@ TerminalOutcome run_on_terminal(void (*dialogue)(void* context), void* context)
     Terminal terminal;
     dialogue(context);
     return terminal.finish();
+}
+
+void write_standard_error(std::string_view text)
+{
+    static_cast<void>(write_all(text, write_error_output));
 }
 
 } // namespace rovnice

@@ -1,12 +1,13 @@
-// The terminal's stream buffers: standard input and output through buffers
-// of their own, read from descriptor 0 and written to descriptor 1 with the
+// The terminal's text streams: standard input and output through buffers of
+// their own, read from descriptor 0 and written to descriptor 1 with the
 // system's own calls. The terminal's own, and its tests'.
 #pragma once
+
+#include "text_streams.hpp"
 
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <streambuf>
 #include <string_view>
 
 namespace rovnice {
@@ -15,11 +16,17 @@ class LineEditor;
 
 inline constexpr std::size_t TERMINAL_BUFFER_SIZE = 65536;
 
+// A stream's buffer, as a base of its own so that it exists before the
+// stream that is given it.
+struct TerminalBuffer {
+    std::array<char, TERMINAL_BUFFER_SIZE> storage{};
+};
+
 // Writes everything or fails. A failed write drops what is in the buffer and
-// its error is remembered; the stream that writes here fails from then on.
-class TerminalOutput final : public std::streambuf {
+// its error is remembered; what is written after it is dropped too.
+class TerminalOutput final : private TerminalBuffer, public TextOutput {
   public:
-    TerminalOutput();
+    TerminalOutput() : TextOutput(storage) {}
 
     // The error number of the write that failed, or 0.
     [[nodiscard]] int write_error() const { return write_error_; }
@@ -33,15 +40,9 @@ class TerminalOutput final : public std::streambuf {
     // stay valid until the next output. Nothing where a write fails.
     [[nodiscard]] std::optional<std::string_view> hand_over_prompt(std::size_t most);
 
-  protected:
-    int_type overflow(int_type character) override;
-    int sync() override;
-
   private:
-    // Writes `bytes`, which the buffer holds, and empties the buffer.
-    void flush_bytes(std::string_view bytes);
+    void hand_on(std::string_view bytes) override;
 
-    std::array<char, TERMINAL_BUFFER_SIZE> buffer_{};
     int write_error_ = 0;
 };
 
@@ -53,9 +54,9 @@ class TerminalOutput final : public std::streambuf {
 // so does a read error, which is remembered. A descriptor left non-blocking is
 // waited on. With a line editor, each refill is a line the person edited,
 // its prompt being the output's unfinished last line.
-class TerminalInput final : public std::streambuf {
+class TerminalInput final : private TerminalBuffer, public TextInput {
   public:
-    explicit TerminalInput(TerminalOutput& output) : output_(output) {}
+    explicit TerminalInput(TerminalOutput& output) : TextInput(storage), output_(output) {}
 
     // Reads every line from here on through `editor`.
     void edit_lines_with(LineEditor& editor) { editor_ = &editor; }
@@ -63,13 +64,11 @@ class TerminalInput final : public std::streambuf {
     // The error number of a read that failed, or 0.
     [[nodiscard]] int read_error() const { return read_error_; }
 
-  protected:
-    int_type underflow() override;
-
   private:
+    std::size_t read_more(std::span<char> buffer) override;
+
     TerminalOutput& output_;
     LineEditor* editor_ = nullptr;
-    std::array<char, TERMINAL_BUFFER_SIZE> buffer_{};
     int read_error_ = 0;
 };
 

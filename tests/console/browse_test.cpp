@@ -1,6 +1,6 @@
 // The browse loop driven through string streams: numbers, answers and what is shown.
 #include "console.hpp"
-#include "redirected_streams.hpp"
+#include "string_streams.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST(BrowseEquations, ShowsChosenEquationAndSolutionUntilNo)
     const Equations equations{{{1, -3, 2}, {1, 0, 1}}};
     Solutions solutions{};
     solve_all(equations, solutions);
-    RedirectedStreams streams("3\n2\na\nA\n1\nn\nx\n");
+    DialogueOnStrings streams("3\n2\na\nA\n1\nn\nx\n");
 
     browse_equations(equations, solutions);
 
@@ -87,7 +87,7 @@ TEST(BrowseEquations, StopsAtTheEndOfInput)
         {"1\na\na\n", choose + shown + solution + next + choose},
     });
     for (const Case& c : cases) {
-        const RedirectedStreams streams(c.typed);
+        DialogueOnStrings streams(c.typed);
         browse_equations(equations, solutions);
         EXPECT_TRUE(input_ended()) << c.typed;
         EXPECT_EQ(c.written, streams.written()) << c.typed;

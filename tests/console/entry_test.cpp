@@ -1,6 +1,6 @@
 // The heading, the prompts and the order in which coefficients are stored.
 #include "console.hpp"
-#include "redirected_streams.hpp"
+#include "string_streams.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 TEST(ReadEquations, WritesHeadingAndPromptsAndStoresCoefficientsInOrder)
 {
     // Six distinct values, none of them the zero the array starts with.
-    const RedirectedStreams streams("1\n-3\n2\n4 -5\n6\n");
+    DialogueOnStrings streams("1\n-3\n2\n4 -5\n6\n");
     Equations equations{};
 
     read_equations(equations);
@@ -29,7 +29,7 @@ TEST(ReadEquations, WritesHeadingAndPromptsAndStoresCoefficientsInOrder)
 
 TEST(ReadEquations, StopsAtTheEndOfInput)
 {
-    const RedirectedStreams streams("1\n-3\n");
+    DialogueOnStrings streams("1\n-3\n");
     Equations equations{};
 
     read_equations(equations);

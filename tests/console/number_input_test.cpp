@@ -1,9 +1,10 @@
-// Reading a number from a stream's buffer: the success or failure, bits,
-// stream state and unread input that the reader's rules give, checked against a
+// Reading a number from a text input: the success or failure, bits, end of
+// input and unread input that the reader's rules give, checked against a
 // plain model of those rules and, with GNU's library, against its stream's own
 // extraction of a double, which follows the same rules.
 #include "number_input.hpp"
 #include "number_rules.hpp"
+#include "string_streams.hpp"
 
 #include "test_support.hpp"
 
@@ -44,14 +45,13 @@ std::optional<Outcome> by_the_stream([[maybe_unused]] std::istringstream& stream
 #endif
 }
 
-Outcome by_the_reader(std::istringstream& stream, const std::string& text)
+Outcome by_the_reader(const std::string& text)
 {
-    stream.clear();
-    stream.str(text);
+    StringInput input(text);
     double value = 0.0;
-    const bool read = extract_number(stream, value);
-    EXPECT_EQ(read, !stream.fail()) << text;
-    return {read ? std::optional<double>(value) : std::nullopt, stream.eof(), unread(stream)};
+    const bool read = extract_number(input, value);
+    const bool at_end = input.at_end();
+    return {read ? std::optional<double>(value) : std::nullopt, at_end, input.left_unread()};
 }
 
 std::string shown(const Outcome& outcome)
@@ -132,7 +132,7 @@ TEST_P(ReadAtBoundary, GivesTheNearestDoubleOrFailsByTheRules)
 {
     const BoundaryCase& expected = GetParam();
     std::istringstream stream;
-    const Outcome actual = by_the_reader(stream, expected.typed);
+    const Outcome actual = by_the_reader(expected.typed);
     const Outcome wanted{expected.value, expected.left.empty(), expected.left};
     EXPECT_TRUE(same(wanted, actual)) << shown(actual);
     if (!expected.c_library_reads_it) {
@@ -219,16 +219,6 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"nan_is_not_a_number", "nan\n", {}, "nan\n"},
         BoundaryCase{"number_at_the_end_of_input", " \v\f\r\t12.5e1", 125.0, ""}),
     testing::PrintToStringParamName());
-
-TEST(ReadNumberText, ReadsNothingFromAStreamThatHasFailed)
-{
-    std::istringstream stream("5\n");
-    stream.setstate(std::ios_base::failbit);
-    double value = 7.0;
-    EXPECT_FALSE(extract_number(stream, value));
-    EXPECT_EQ(7.0, value);
-    EXPECT_EQ("5\n", unread(stream));
-}
 
 // Random texts made of the pieces that numbers are made of, and of others.
 class NumberTextSource {
@@ -323,7 +313,6 @@ TEST(ReadNumberText, FollowsTheRulesOnRandomTexts)
 {
     NumberTextSource source;
     std::istringstream streamed;
-    std::istringstream read;
     int differing = 0;
     const auto compare = [&differing](const char* reference, const std::string& text, const Outcome& expected,
                                       const Outcome& actual) {
@@ -334,7 +323,7 @@ TEST(ReadNumberText, FollowsTheRulesOnRandomTexts)
     };
     for (int i = 0; i < PROPERTY_DRAWS; ++i) {
         const std::string text = source.next();
-        const Outcome actual = by_the_reader(read, text);
+        const Outcome actual = by_the_reader(text);
         compare("the rules", text, by_the_rules(text), actual);
         if (const std::optional<Outcome> by_stream = by_the_stream(streamed, text)) {
             compare("the stream", text, *by_stream, actual);

@@ -1,6 +1,6 @@
 // The number prompt: its messages, retries and what it leaves unread, and the answers to questions.
 #include "console.hpp"
-#include "redirected_streams.hpp"
+#include "string_streams.hpp"
 
 #include "test_support.hpp"
 
@@ -34,7 +34,7 @@ class ReadNumber : public testing::TestWithParam<PromptCase> {};
 TEST_P(ReadNumber, ReturnsValueWritesPromptsAndLeavesTheRest)
 {
     const PromptCase& expected = GetParam();
-    RedirectedStreams streams(expected.typed);
+    DialogueOnStrings streams(expected.typed);
 
     const double value = read_number("a");
 
@@ -93,7 +93,7 @@ TEST(ReadAnswer, TakesOneNonBlankCharacterAndLeavesTheRest)
         const char* left;
     };
     for (const Row& row : {Row{"\n  ano\n", 'a', false, "no\n"}, Row{" \n", '\0', true, ""}}) {
-        RedirectedStreams streams(row.typed);
+        DialogueOnStrings streams(row.typed);
         EXPECT_EQ(row.answer, read_answer()) << row.typed;
         EXPECT_EQ(row.ended, input_ended()) << row.typed;
         EXPECT_EQ(row.left, streams.left_unread()) << row.typed;

@@ -1,6 +1,6 @@
 // The terminal's buffers over the real descriptors 0 and 1, each case with
 // them redirected: to a pipe, to /dev/full, or closed. The run puts its
-// buffers in place of the streams' own only while the dialogue runs.
+// streams in place of the standard ones only while the dialogue runs.
 #include "terminal.hpp"
 #include "terminal_streams.hpp"
 #include "test_support.hpp"
@@ -10,8 +10,6 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
-#include <iostream>
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,27 +23,17 @@
 namespace rovnice {
 namespace {
 
-TEST(Terminal, PutsItsBuffersInPlaceWhileTheDialogueRuns)
+TEST(Terminal, PutsItsStreamsInPlaceWhileTheDialogueRunsAndTheOnesBeforeBack)
 {
-    std::streambuf* const input = std::cin.rdbuf();
-    std::streambuf* const output = std::cout.rdbuf();
-    std::array<const void*, 3> seen{}; // the input buffer, the output buffer, the tie
-    auto dialogue = [&seen] { seen = {std::cin.rdbuf(), std::cout.rdbuf(), std::cin.tie()}; };
+    TextInput* const input = &standard_input();
+    TextOutput* const output = &standard_output();
+    std::array<const void*, 2> seen{};
+    auto dialogue = [&seen] { seen = {&standard_input(), &standard_output()}; };
     static_cast<void>(run_on_terminal(dialogue));
     EXPECT_NE(input, seen[0]);
     EXPECT_NE(output, seen[1]);
-    EXPECT_EQ(nullptr, seen[2]);
-}
-
-TEST(Terminal, GivesTheStreamsTheirBuffersBack)
-{
-    std::streambuf* const input = std::cin.rdbuf();
-    std::streambuf* const output = std::cout.rdbuf();
-    auto dialogue = [] {};
-    static_cast<void>(run_on_terminal(dialogue));
-    EXPECT_EQ(input, std::cin.rdbuf());
-    EXPECT_EQ(output, std::cout.rdbuf());
-    EXPECT_EQ(&std::cout, std::cin.tie());
+    EXPECT_EQ(input, &standard_input());
+    EXPECT_EQ(output, &standard_output());
 }
 
 #if !defined(_WIN32) && !defined(__wasi__)
@@ -119,8 +107,8 @@ TEST(Terminal, TellsTheErrorOfAClosedInput)
     CapturedOutput captured;
     const Redirected input(0, "", 0);
     auto dialogue = [] {
-        std::cout << "a= ";
-        EXPECT_EQ(std::char_traits<char>::eof(), std::cin.get());
+        standard_output() << "a= ";
+        EXPECT_EQ(TextInput::END, standard_input().peek());
     };
     const TerminalOutcome outcome = run_on_terminal(dialogue);
     EXPECT_EQ(EBADF, outcome.read_error);
@@ -131,7 +119,7 @@ TEST(Terminal, TellsTheErrorOfAClosedInput)
 TEST(Terminal, TellsTheErrorOfAFullOutput)
 {
     const Redirected output(1, "/dev/full", O_WRONLY);
-    auto dialogue = [] { std::cout << "a= "; };
+    auto dialogue = [] { standard_output() << "a= "; };
     const TerminalOutcome outcome = run_on_terminal(dialogue);
     EXPECT_EQ(0, outcome.read_error);
     EXPECT_EQ(ENOSPC, outcome.write_error);
@@ -143,12 +131,13 @@ TEST(TerminalOutput, KeepsTheFirstWriteErrorAndDropsWhatComesAfter)
     TerminalOutput output;
     {
         const Redirected full(1, "/dev/full", O_WRONLY);
-        output.sputn("lost", 4);
-        EXPECT_EQ(-1, output.pubsync());
+        output << "lost";
+        output.flush();
+        EXPECT_EQ(ENOSPC, output.write_error());
     }
     // The descriptor can be written again; the output has failed for good.
-    output.sputn("dropped", 7);
-    EXPECT_EQ(-1, output.pubsync());
+    output << "dropped";
+    output.flush();
     EXPECT_EQ(ENOSPC, output.write_error());
     EXPECT_EQ(std::nullopt, output.hand_over_prompt(255));
     EXPECT_EQ("", captured.written());
@@ -174,7 +163,7 @@ TEST_P(HandOverPrompt, WritesAllButTheLastCharactersOfTheLastLine)
     const PromptCase& row = GetParam();
     CapturedOutput captured;
     TerminalOutput output;
-    output.sputn(row.pending.data(), static_cast<std::streamsize>(row.pending.size()));
+    output << row.pending;
     const std::optional<std::string_view> prompt = output.hand_over_prompt(row.most);
     ASSERT_TRUE(prompt.has_value());
     EXPECT_EQ(row.prompt, *prompt);
@@ -198,9 +187,8 @@ TEST(TerminalInput, TellsTheErrorOfAReadAndEndsTheInput)
     const Redirected closed(0, "", 0);
     TerminalOutput output;
     TerminalInput input(output);
-    std::istream stream(&input);
-    output.sputn("a= ", 3);
-    EXPECT_EQ(std::char_traits<char>::eof(), stream.get());
+    output << "a= ";
+    EXPECT_EQ(TextInput::END, input.peek());
     EXPECT_EQ(EBADF, input.read_error());
     // The prompt was flushed before the read.
     EXPECT_EQ("a= ", captured.written());
@@ -215,9 +203,8 @@ TEST(TerminalInput, ReadsNothingForOutputThatCannotBeWritten)
     const Redirected full(1, "/dev/full", O_WRONLY);
     TerminalOutput output;
     TerminalInput input(output);
-    std::istream stream(&input);
-    output.sputn("a= ", 3);
-    EXPECT_EQ(std::char_traits<char>::eof(), stream.get());
+    output << "a= ";
+    EXPECT_EQ(TextInput::END, input.peek());
     EXPECT_EQ(0, input.read_error());
     EXPECT_EQ(ENOSPC, output.write_error());
     // What was typed is still there, unread.

@@ -4,7 +4,9 @@
 // texts, as the page channel tells them.
 #include "page_record.hpp"
 #include "solver.hpp"
+#include "text_streams.hpp"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -27,8 +29,11 @@ int main()
         }
         std::printf("\n");
         std::fflush(stdout);
-        rovnice::write_page_texts(std::cout, equation, solution);
-        std::cout.flush();
+        std::array<char, 256> room{};
+        rovnice::FixedTextOutput texts(room);
+        rovnice::write_page_texts(texts, equation, solution);
+        std::fwrite(texts.text().data(), 1, texts.text().size(), stdout);
+        std::fflush(stdout);
     }
     return EXIT_SUCCESS;
 }
