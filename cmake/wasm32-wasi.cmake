@@ -9,9 +9,11 @@ set(CMAKE_C_COMPILER clang-19)
 set(CMAKE_CXX_COMPILER clang++-19)
 set(CMAKE_C_COMPILER_TARGET wasm32-unknown-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-unknown-wasi)
-# WASI's C++ library has no exceptions. The default stack of 64 KiB is too
-# small for the terminal's two 64 KiB buffers on main's stack.
-set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
+# WASI's C++ library has no exceptions. Nothing asks a type at run time, and
+# the type information of the text streams' classes would bring libc++abi's
+# dynamic_cast, 3 KB, into the page's program. The default stack of 64 KiB is too small for the terminal's two
+# 64 KiB buffers on main's stack.
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti")
 set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,-z,stack-size=1048576)
 # The generic platform resets CMAKE_EXECUTABLE_SUFFIX; this one holds.
 set(CMAKE_EXECUTABLE_SUFFIX_C .wasm)

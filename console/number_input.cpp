@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <system_error>
 
 #include <fast_float/fast_float.h>
@@ -151,6 +152,17 @@ bool convert(const DecimalNumber& number, double& value)
         std::to_chars(text.data() + length, text.data() + text.size(), number.nonzero_beyond ? exponent - 1 : exponent)
             .ptr;
 
+#if defined(__wasi__)
+    // For the web page: fast_float's table of powers of five is 10 KB that
+    // does not compress; the C library's strtod, which rounds exactly too
+    // (musl's, in wasi-libc), reads the text up to the array's zeros after
+    // `end`. The text has no decimal point, which a locale could change.
+    static_cast<void>(end);
+    const double converted = std::strtod(text.data(), nullptr);
+    if (std::isinf(converted)) {
+        return false;
+    }
+#else
     // The nearest double, ±inf or ±0 beyond the range: newer versions of
     // fast_float report those as out of range, older ones as success.
     double converted = 0.0;
@@ -158,6 +170,7 @@ bool convert(const DecimalNumber& number, double& value)
     if ((result.ec != std::errc{} && result.ec != std::errc::result_out_of_range) || std::isinf(converted)) {
         return false;
     }
+#endif
     value = converted;
     return true;
 }

@@ -170,7 +170,9 @@ class StepNotes {
     {
         constexpr std::array<TieRounding, 3> ROUNDINGS{TieRounding::AtTheRoot, TieRounding::AwayFromZero,
                                                        TieRounding::TowardZero};
-        steps_.ties.at(static_cast<std::size_t>(root)) = ROUNDINGS.at(static_cast<std::size_t>(tie));
+        // root is 0 or 1 and tie one of three: the indices are checked where
+        // the standard library checks them (the unoptimised and sanitizer builds).
+        steps_.ties[static_cast<std::size_t>(root)] = ROUNDINGS[static_cast<std::size_t>(tie)];
     }
 
   private:

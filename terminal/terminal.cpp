@@ -42,12 +42,18 @@ std::optional<std::string_view> TerminalOutput::hand_over_prompt(std::size_t mos
     const std::string_view pending = buffered();
     const std::size_t line_start = pending.rfind('\n') + 1; // 0 where there is no line end
     const std::size_t written = pending.size() - std::min(most, pending.size() - line_start);
-    hand_on(pending.substr(0, written));
+    // Cut by removing, which cannot fail, rather than by substr, which checks
+    // its place and brings the standard library's error messages with it.
+    std::string_view head = pending;
+    head.remove_suffix(pending.size() - written);
+    std::string_view tail = pending;
+    tail.remove_prefix(written);
+    hand_on(head);
     empty_buffer();
     if (write_error_ != 0) {
         return std::nullopt;
     }
-    return pending.substr(written);
+    return tail;
 }
 
 void TerminalOutput::failed_elsewhere(int error)
