@@ -1,6 +1,5 @@
 // The browse loop: equation numbers typed by the person, and what is shown for them.
 #include "console.hpp"
-#include "page_channel.hpp"
 
 #include <limits>
 
@@ -22,7 +21,7 @@ std::optional<std::int32_t> equation_number(double typed)
     return number;
 }
 
-void browse_equations(const Equations& equations, const Solutions& solutions)
+void browse_equations(const Equations& equations, const Solutions& solutions, ShownEquation shown)
 {
     TextOutput& out = standard_output();
     char answer = 'a';
@@ -39,7 +38,9 @@ void browse_equations(const Equations& equations, const Solutions& solutions)
         }
         const auto index = static_cast<std::size_t>(*number - 1);
         print_equation(*number, equations[index]);
-        tell_page_shown(*number);
+        if (shown != nullptr) {
+            shown(*number);
+        }
 
         out << "Chces vypsat reseni rovnice? (a/n): ";
         answer = read_answer();

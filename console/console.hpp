@@ -46,9 +46,12 @@ void print_equation(std::int32_t number, const Equation& equation);
 // Writes the sentence that describes the solution, and a line end.
 void print_solution(Solution solution);
 
+// Told the number (1 to EQUATION_COUNT) of each equation the browse shows.
+using ShownEquation = void (*)(std::int32_t number);
+
 // The main loop: the person picks equations by number until answering no, or
-// until the end of input.
-void browse_equations(const Equations& equations, const Solutions& solutions);
+// until the end of input; `shown`, where given, is told each equation shown.
+void browse_equations(const Equations& equations, const Solutions& solutions, ShownEquation shown = nullptr);
 
 // The equation number 1 to EQUATION_COUNT that a typed value truncates to
 // toward zero, or nothing when the value is out of that range.

@@ -18,7 +18,7 @@ int main()
         if (!rovnice::input_ended()) {
             rovnice::solve_all(equations, solutions);
             rovnice::tell_page_solved(equations, solutions);
-            rovnice::browse_equations(equations, solutions);
+            rovnice::browse_equations(equations, solutions, rovnice::page_shown_observer());
         }
         if (rovnice::input_ended()) {
             // The last prompt has no line end; the shell's next prompt gets a fresh line.

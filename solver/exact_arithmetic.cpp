@@ -1,5 +1,5 @@
 // Exact sums and products by splitting into halves, and the polynomial's
-// exact sign as an expansion of non-overlapping parts.
+// exact value as an expansion of non-overlapping parts.
 #include "exact_arithmetic.hpp"
 
 #include <array>
@@ -32,17 +32,6 @@ ExactSum two_product(double x, double y)
     return {.value = product, .error = error};
 }
 
-namespace {
-
-// a·t² + b·t + c as seven exact parts summed into an expansion of
-// non-overlapping parts, from the smallest up: its largest non-zero part has
-// the sign of the whole, and the parts summed from the smallest round it.
-struct Expansion {
-    static constexpr std::size_t PARTS = 7;
-    std::array<double, PARTS> parts{};
-    std::size_t count = 0;
-};
-
 Expansion polynomial_expansion(double a, double b, double c, double t)
 {
     const ExactSum t_squared = two_product(t, t);
@@ -62,29 +51,6 @@ Expansion polynomial_expansion(double a, double b, double c, double t)
         expansion.parts[expansion.count++] = carried;
     }
     return expansion;
-}
-
-} // namespace
-
-int polynomial_sign(double a, double b, double c, double t)
-{
-    const Expansion expansion = polynomial_expansion(a, b, c, t);
-    for (std::size_t i = expansion.count; i-- > 0;) {
-        if (expansion.parts[i] != 0.0) {
-            return expansion.parts[i] > 0.0 ? 1 : -1;
-        }
-    }
-    return 0;
-}
-
-double polynomial_value(double a, double b, double c, double t)
-{
-    const Expansion expansion = polynomial_expansion(a, b, c, t);
-    double value = 0.0;
-    for (std::size_t i = 0; i < expansion.count; ++i) {
-        value += expansion.parts[i];
-    }
-    return value;
 }
 
 } // namespace rovnice

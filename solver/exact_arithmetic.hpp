@@ -6,6 +6,9 @@
 // lets the compiler contract none, so each operation is rounded on its own.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace rovnice {
 
 // A value that is exactly value + error, error being at most half a unit in
@@ -26,14 +29,42 @@ struct ExactSum {
 // 2^−1000) gives a NaN error).
 [[nodiscard]] ExactSum two_product(double x, double y);
 
-// The sign (−1, 0 or 1) of a·t² + b·t + c, exactly wherever the products
-// a·t², b·t and their errors are exact (see two_product) and the sums of the
-// parts do not overflow.
-[[nodiscard]] int polynomial_sign(double a, double b, double c, double t);
+// a·t² + b·t + c as seven exact parts summed into an expansion of
+// non-overlapping parts, from the smallest up: its largest non-zero part has
+// the sign of the whole, and the parts summed from the smallest round it.
+// Exact wherever the products a·t², b·t and their errors are exact (see
+// two_product) and the sums of the parts do not overflow.
+struct Expansion {
+    static constexpr std::size_t PARTS = 7;
+    std::array<double, PARTS> parts{};
+    std::size_t count = 0;
+};
 
-// a·t² + b·t + c, where polynomial_sign is exact, rounded to within a unit
-// in the last place: the non-overlapping parts of its exact value, summed
-// from the smallest.
-[[nodiscard]] double polynomial_value(double a, double b, double c, double t);
+[[nodiscard]] Expansion polynomial_expansion(double a, double b, double c, double t);
+
+// The sign (−1, 0 or 1) of a·t² + b·t + c, exactly where its expansion is.
+[[nodiscard]] inline int polynomial_sign(double a, double b, double c, double t)
+{
+    const Expansion expansion = polynomial_expansion(a, b, c, t);
+    for (std::size_t i = expansion.count; i-- > 0;) {
+        if (expansion.parts[i] != 0.0) {
+            return expansion.parts[i] > 0.0 ? 1 : -1;
+        }
+    }
+    return 0;
+}
+
+// a·t² + b·t + c, where its expansion is exact, rounded to within a unit in
+// the last place: the parts summed from the smallest. Inline, like the sign,
+// so that only the programs that check roots (the page's) hold it.
+[[nodiscard]] inline double polynomial_value(double a, double b, double c, double t)
+{
+    const Expansion expansion = polynomial_expansion(a, b, c, t);
+    double value = 0.0;
+    for (std::size_t i = 0; i < expansion.count; ++i) {
+        value += expansion.parts[i];
+    }
+    return value;
+}
 
 } // namespace rovnice

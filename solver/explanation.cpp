@@ -1,8 +1,9 @@
-// The textbook formula as it stands, and the check of a solution's roots.
-// (The steps themselves are noted by the solver as it goes: solver.cpp.)
+// The solver's steps, noted as it goes; the textbook formula as it stands;
+// and the check of a solution's roots.
 #include "explanation.hpp"
 
 #include "exact_arithmetic.hpp"
+#include "solving.hpp"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,36 @@
 
 namespace rovnice {
 namespace {
+
+// Where the page's solver notes what it did: in SolutionSteps.
+class StepNotes {
+  public:
+    explicit StepNotes(SolutionSteps& steps) : steps_(steps) {}
+    void took(SolverPath path, solving::Scaling scaling, const Equation& scaled)
+    {
+        steps_.path = path;
+        steps_.root_exponent = scaling.root_exponent;
+        steps_.equation_exponent = scaling.equation_exponent;
+        steps_.scaled = scaled;
+    }
+    void formed(double discriminant)
+    {
+        steps_.discriminant_formed = true;
+        steps_.discriminant = discriminant;
+    }
+    void forms(RootForm x1, RootForm x2) { steps_.forms = {x1, x2}; }
+    void tie(int root, solving::Tie tie)
+    {
+        constexpr std::array<TieRounding, 3> ROUNDINGS{TieRounding::AtTheRoot, TieRounding::AwayFromZero,
+                                                       TieRounding::TowardZero};
+        // root is 0 or 1 and tie one of three: the indices are checked where
+        // the standard library checks them (the unoptimised and sanitizer builds).
+        steps_.ties[static_cast<std::size_t>(root)] = ROUNDINGS[static_cast<std::size_t>(tie)];
+    }
+
+  private:
+    SolutionSteps& steps_;
+};
 
 // The exponent the largest term is brought to: far enough below the top of
 // the range for the exact products (see two_product), and far above the
@@ -50,6 +81,14 @@ Residual residual(const Equation& equation, double x)
 }
 
 } // namespace
+
+ExplainedSolution explain_equation(double a, double b, double c)
+{
+    ExplainedSolution explained{};
+    StepNotes notes(explained.steps);
+    explained.solution = solving::solve_noting(notes, a, b, c);
+    return explained;
+}
 
 Solution textbook_solution(double a, double b, double c)
 {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rovnice {
 namespace {
@@ -63,6 +64,26 @@ TEST(BrowseEquations, ShowsChosenEquationAndSolutionUntilNo)
               "Chces vypsat dalsi rovnici? (a/n): ",
               streams.written());
     EXPECT_EQ("\n", streams.left_unread());
+}
+
+// The numbers an observer is told: a function pointer has no context to keep them in.
+std::vector<std::int32_t>& told_numbers()
+{
+    static std::vector<std::int32_t> numbers;
+    return numbers;
+}
+
+TEST(BrowseEquations, TellsItsObserverEachEquationShownAndNoOther)
+{
+    const Equations equations{{{1, -3, 2}, {1, 0, 1}}};
+    Solutions solutions{};
+    solve_all(equations, solutions);
+    told_numbers().clear();
+    DialogueOnStrings streams("3\n2\nn\na\n0\n1\na\nn\n");
+
+    browse_equations(equations, solutions, [](std::int32_t number) { told_numbers().push_back(number); });
+
+    EXPECT_EQ((std::vector<std::int32_t>{2, 1}), told_numbers());
 }
 
 // Where the input ends, the loop returns at once, with no further prompt.

@@ -15,9 +15,9 @@ const source = (path) => readFileSync(new URL(`../../${path}`, import.meta.url),
 const constant = (path, name) => Number(source(path).match(new RegExp(`constexpr [\\w:]+ ${name} = (\\d+);`))[1]);
 
 test("the page numbers the kinds, paths, forms and ties as the solver does", () => {
-  for (const [path, enumeration, names] of [["solver/solver.hpp", "SolutionKind", KINDS],
-    ["solver/explanation.hpp", "SolverPath", PATHS], ["solver/explanation.hpp", "RootForm", FORMS],
-    ["solver/explanation.hpp", "TieRounding", TIES]]) {
+  for (const [path, enumeration, names] of [["solver/include/solver.hpp", "SolutionKind", KINDS],
+    ["solver/include/explanation.hpp", "SolverPath", PATHS], ["solver/include/explanation.hpp", "RootForm", FORMS],
+    ["solver/include/explanation.hpp", "TieRounding", TIES]]) {
     const body = source(path).match(new RegExp(`enum class ${enumeration}[^{]*\\{([^}]*)\\}`))[1];
     const numbered = [...body.replace(/\/\/.*$/gm, "").matchAll(/(\w+) = (\d+),/g)].map(([, name, number]) => [Number(number), name]);
     assert.deepEqual(numbered, names.map((name, number) => [number, name]), enumeration);
