@@ -1,11 +1,12 @@
 // Fuzzes the solver in-process (libFuzzer) on three coefficients taken from
 // the input's bytes, any doubles at all, against what must hold for every
 // equation: a = 0 is solved as the plain formulas say, bit for bit; a ≠ 0
-// gives a quadratic kind, and the one that the sign of D = b·b − (4a)·c gives
-// wherever D's two products are exact enough to decide it (finite, and each
-// far above the subnormals, or zero for a zero factor); complex roots have the imaginary part's
-// sign of a; real roots of finite coefficients are no NaN; the solver that
-// notes its steps for the page gives the same bits.
+// gives a quadratic kind; of finite coefficients, no root is a NaN and
+// complex roots have the imaginary part's sign of a; the kind is the one that
+// the sign of D = b·b − (4a)·c gives wherever D's two products are exact
+// enough to decide it (finite, and each far above the subnormals, or zero for
+// a zero factor); the solver that notes its steps for the page gives the same
+// bits.
 #include "explanation.hpp"
 #include "solver.hpp"
 
@@ -60,10 +61,22 @@ void check(double a, double b, double c)
         solution.kind != SolutionKind::ComplexRoots) {
         std::abort();
     }
+    // Of finite coefficients, whatever D's products (the solver scales the
+    // equation so that they stay in range): no root is a NaN, and complex
+    // roots' imaginary part, zero included, has the sign of a.
+    const bool finite = std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
+    if (finite) {
+        const bool two_numbers = solution.kind != SolutionKind::DoubleRoot;
+        if (std::isnan(solution.x1) || (two_numbers && std::isnan(solution.x2))) {
+            std::abort();
+        }
+        if (solution.kind == SolutionKind::ComplexRoots && std::signbit(solution.x2) != std::signbit(a)) {
+            std::abort();
+        }
+    }
     const double squared = b * b;
     const double product = (4.0 * a) * c;
-    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !decides(squared, b == 0.0) ||
-        !decides(product, c == 0.0)) {
+    if (!finite || !decides(squared, b == 0.0) || !decides(product, c == 0.0)) {
         return;
     }
     const double discriminant = squared - product;
@@ -71,13 +84,6 @@ void check(double a, double b, double c)
                               : discriminant == 0.0 ? SolutionKind::DoubleRoot
                                                     : SolutionKind::ComplexRoots;
     if (solution.kind != kind) {
-        std::abort();
-    }
-    if (kind == SolutionKind::ComplexRoots && solution.x2 != 0.0 && !std::isnan(solution.x2) &&
-        std::signbit(solution.x2) != std::signbit(a)) {
-        std::abort();
-    }
-    if (kind == SolutionKind::TwoRealRoots && (std::isnan(solution.x1) || std::isnan(solution.x2))) {
         std::abort();
     }
 }
