@@ -11,7 +11,9 @@ Usage: exact_arithmetic.py [--count N] [--seed S] [--] [WRAPPER ...] EXACT_PARTS
   rounded product and value + error is exactly x · y; past that bound, at
   2^1000 · 2^-1000, the error is not a number, as the bound says;
 - polynomial_sign: wherever its products stay exact, the sign of the exact
-  a·t² + b·t + c, also at points within a few units of a root.
+  a·t² + b·t + c, also at points within a few units of a root;
+- polynomial_value: at the same points, a·t² + b·t + c to within a unit in the
+  last place of its exact value, and 0 exactly where that value is 0.
 """
 
 import argparse
@@ -95,7 +97,8 @@ def main():
     evaluated = points(rng, arguments.count)
     beyond_the_bound = ("product", math.ldexp(1, 1000), math.ldexp(1, -1000))
     lines = ([f"{operation} {x.hex()} {y.hex()}" for operation, x, y in pairs + [beyond_the_bound]]
-             + [f"sign {a.hex()} {b.hex()} {c.hex()} {t.hex()}" for a, b, c, t in evaluated])
+             + [f"sign {a.hex()} {b.hex()} {c.hex()} {t.hex()}" for a, b, c, t in evaluated]
+             + [f"value {a.hex()} {b.hex()} {c.hex()} {t.hex()}" for a, b, c, t in evaluated])
     output = subprocess.run(arguments.command, input="\n".join(lines) + "\n", capture_output=True, text=True,
                             check=True, timeout=300).stdout.split("\n")
     failures = []
@@ -106,10 +109,16 @@ def main():
             failures.append(f"{operation} {x.hex()} {y.hex()}: {line}")
     if not math.isnan(float.fromhex(output[len(pairs)].split()[1])):
         failures.append(f"the product 2^1000 · 2^-1000, past the bound: {output[len(pairs)]}, expected a nan error")
-    for (a, b, c, t), line in zip(evaluated, output[len(pairs) + 1:]):
+    signs = output[len(pairs) + 1:len(pairs) + 1 + len(evaluated)]
+    values = output[len(pairs) + 1 + len(evaluated):]
+    for (a, b, c, t), sign_line, value_line in zip(evaluated, signs, values):
         exact = Fraction(a) * Fraction(t) ** 2 + Fraction(b) * Fraction(t) + Fraction(c)
-        if int(line) != sign(exact):
-            failures.append(f"sign {a.hex()} {b.hex()} {c.hex()} {t.hex()}: {line}, expected {sign(exact)}")
+        case = f"{a.hex()} {b.hex()} {c.hex()} {t.hex()}"
+        if int(sign_line) != sign(exact):
+            failures.append(f"sign {case}: {sign_line}, expected {sign(exact)}")
+        value = float.fromhex(value_line)
+        if abs(Fraction(value) - exact) > Fraction(math.ulp(float(exact))) or (exact == 0) != (value == 0):
+            failures.append(f"value {case}: {value_line}, expected {float(exact).hex()}")
     for failure in failures[:20]:
         print(f"FAILED {failure}")
     print(f"{len(lines) - len(failures)} passed, {len(failures)} failed")
