@@ -19,6 +19,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace rovnice {
 namespace {
@@ -122,6 +123,19 @@ unsigned char rub_out_back_to(editline* editor, std::size_t (*start)(std::span<c
     return CC_REFRESH;
 }
 
+// Moves the cursor to where `place` says.
+unsigned char move_to(editline* editor, std::size_t (*place)(std::span<const wchar_t>, std::size_t))
+{
+    const LineInfoW& line = *el_wline(editor);
+    const std::size_t cursor = cursor_of(line);
+    const std::size_t to = place(text_of(line), cursor);
+    if (to == cursor) {
+        return CC_ERROR;
+    }
+    el_cursor(editor, static_cast<int>(to) - static_cast<int>(cursor));
+    return CC_REFRESH;
+}
+
 } // namespace
 
 editline* LineEditor::started_editor(void* utf8_locale)
@@ -170,7 +184,7 @@ void LineEditor::bind_keys()
         const wchar_t* help;
         unsigned char (*function)(editline*, int);
     };
-    const std::array<Command, 7> commands{{
+    const std::array<Command, 9> commands{{
         {BACKWARD_CHARACTER, L"Move back a whole character", &LineEditor::backward_character},
         {FORWARD_CHARACTER, L"Move forward a whole character", &LineEditor::forward_character},
         {RUB_OUT_CHARACTER, L"Rub out the whole character before the cursor", &LineEditor::rub_out_character},
@@ -181,6 +195,9 @@ void LineEditor::bind_keys()
         {RUB_OUT_WORD, L"Rub out back to the blank before the word", &LineEditor::rub_out_word},
         {RUB_OUT_ALPHANUMERIC_WORD, L"Rub out the letters and digits before the cursor",
          &LineEditor::rub_out_alphanumeric_word},
+        {BACKWARD_WORD, L"Move back to the start of the letters and digits before the cursor",
+         &LineEditor::backward_word},
+        {FORWARD_WORD, L"Move forward past the letters and digits after the cursor", &LineEditor::forward_word},
     }};
     for (const Command& command : commands) {
         el_wset(editor_, EL_ADDFN, command.name, command.help, command.function);
@@ -213,6 +230,7 @@ long LineEditor::read_line(std::string_view prompt, std::span<char> line)
     std::transform(drawn.begin(), drawn.end(), prompt_.begin(), widened);
     prompt_[drawn.size()] = L'\0';
     key_state_ = KeyState::Plain;
+    quoting_ = false;
 
     int count = 0;
     const LocaleInUse locale(utf8_locale_);
@@ -316,6 +334,16 @@ unsigned char LineEditor::rub_out_alphanumeric_word(editline* editor, int /*key*
     return rub_out_back_to(editor, alphanumeric_word_start);
 }
 
+unsigned char LineEditor::backward_word(editline* editor, int /*key*/)
+{
+    return move_to(editor, alphanumeric_word_start);
+}
+
+unsigned char LineEditor::forward_word(editline* editor, int /*key*/)
+{
+    return move_to(editor, alphanumeric_word_end);
+}
+
 wchar_t* LineEditor::prompt_of(editline* editor)
 {
     void* data = nullptr;
@@ -343,17 +371,17 @@ int LineEditor::read_character(editline* editor, wchar_t* character)
         if (const int status = self.next_byte(byte); status != 1) {
             return status;
         }
-        if (byte == ESCAPE && self.key_state_ == KeyState::Plain) {
-            // Alt with a digit (ESC, then the digit) starts a repeat count, which
-            // the digits after it extend to up to a million: the key goes whole.
-            unsigned char next = 0;
-            if (const int status = self.next_byte(next); status != 1) {
+        // A key after Ctrl-V goes into the line as it is, ESC included.
+        const bool quoted = std::exchange(self.quoting_, false);
+        if (byte == ESCAPE && self.key_state_ == KeyState::Plain && !quoted) {
+            int status = 1;
+            const bool key = self.escape_starts_key(status);
+            if (status != 1) {
                 return status;
             }
-            if (next >= '0' && next <= '9') {
+            if (!key) {
                 continue;
             }
-            self.read_ahead(std::span(&next, 1));
         }
         wchar_t typed = widened(static_cast<char>(byte));
         if (self.utf8_locale_ != nullptr && byte >= 0x80) {
@@ -361,7 +389,7 @@ int LineEditor::read_character(editline* editor, wchar_t* character)
                 return status;
             }
         }
-        if (!self.dropped(byte)) {
+        if (self.takes(byte, typed, quoted)) {
             *character = typed;
             return 1;
         }
@@ -393,6 +421,61 @@ int LineEditor::next_byte(unsigned char& byte)
     }
     byte = static_cast<unsigned char>(typed);
     return 1;
+}
+
+bool LineEditor::escape_starts_key(int& status)
+{
+    unsigned char next = 0;
+    status = next_byte(next);
+    if (status != 1) {
+        return false;
+    }
+    // Alt with a digit (ESC, then the digit) starts a repeat count, which
+    // the digits after it extend to up to a million: the key goes whole.
+    if (next >= '0' && next <= '9') {
+        return false;
+    }
+    if (next == '[' || next == 'O') {
+        return bound_key_sequence(next, status);
+    }
+    read_ahead(std::span(&next, 1));
+    return true;
+}
+
+bool LineEditor::bound_key_sequence(unsigned char next, int& status)
+{
+    // Longer than any bound sequence: the rest is read, not kept.
+    constexpr std::size_t KEPT = 8;
+    std::array<unsigned char, KEPT> sequence{ESCAPE, next};
+    std::size_t length = 2;
+    while (true) {
+        unsigned char byte = 0;
+        status = next_byte(byte);
+        if (status != 1) {
+            return false;
+        }
+        const SequenceState state = next_sequence_state(std::span(sequence).first(std::min(length, KEPT)), byte);
+        if (state == SequenceState::Broken) {
+            // The byte that broke it goes with it (ESC [ then Enter is no
+            // key, as in readline), but for an ESC, which starts the next key.
+            if (byte == ESCAPE) {
+                read_ahead(std::span(&byte, 1));
+            }
+            return false;
+        }
+        if (length < KEPT) {
+            sequence[length] = byte;
+        }
+        ++length;
+        if (state == SequenceState::Whole) {
+            break;
+        }
+    }
+    if (length > KEPT || !bound_sequence(std::span(sequence).first(length))) {
+        return false;
+    }
+    read_ahead(std::span(sequence).subspan(1, length - 1));
+    return true;
 }
 
 void LineEditor::read_ahead(std::span<const unsigned char> bytes)
@@ -479,14 +562,20 @@ void LineEditor::keep_interrupted_line()
     interrupted_ = true;
 }
 
-bool LineEditor::dropped(unsigned char byte)
+bool LineEditor::takes(unsigned char byte, wchar_t typed, bool quoted)
 {
     // A full line takes no more printable characters; the bytes of an
-    // escape sequence (an arrow key) it takes.
+    // escape sequence (an arrow key) it takes. A quoted key is one
+    // character, whatever its byte.
+    constexpr wchar_t QUOTE = 0x16;
     const KeyState state = key_state_;
-    key_state_ = next_key_state(state, byte);
+    key_state_ = quoted ? KeyState::Plain : next_key_state(state, byte);
     const bool printable = byte >= ' ' && byte != DELETE;
-    return state == KeyState::Plain && printable && text_of(*el_wline(editor_)).size() >= LINE_LIMIT;
+    if (state == KeyState::Plain && printable && text_of(*el_wline(editor_)).size() >= LINE_LIMIT) {
+        return false;
+    }
+    quoting_ = typed == QUOTE && !quoted && key_state_ == KeyState::Plain;
+    return true;
 }
 
 } // namespace rovnice

@@ -66,6 +66,8 @@ class LineEditor {
     static unsigned char end_or_delete(editline* editor, int key);
     static unsigned char rub_out_word(editline* editor, int key);
     static unsigned char rub_out_alphanumeric_word(editline* editor, int key);
+    static unsigned char backward_word(editline* editor, int key);
+    static unsigned char forward_word(editline* editor, int key);
     // The next byte typed, or the first of those read ahead: 1, or what
     // read_character returns for the end of input (0) or an error (-1).
     [[nodiscard]] int next_byte(unsigned char& byte);
@@ -74,7 +76,20 @@ class LineEditor {
     // its other bytes read; where they do not make one, the lead byte's
     // stand-in, the others read ahead again. 1, or as next_byte.
     [[nodiscard]] int utf8_character(unsigned char lead, wchar_t& character);
-    [[nodiscard]] bool dropped(unsigned char byte);
+    // After an ESC that is not quoted: whether it starts a key to give, its
+    // other bytes read ahead, or one to drop whole (Alt with a digit, which
+    // would start a repeat count, or a sequence the editor does not bind).
+    // 1, or as next_byte, in `status`.
+    [[nodiscard]] bool escape_starts_key(int& status);
+    // Reads the rest of a key's sequence after ESC and `next` ('[' or 'O'):
+    // where the editor binds it, it is read ahead to be given after the ESC
+    // (true); where not, it is dropped whole (false), with a byte that broke
+    // it unless that is an ESC. 1, or as next_byte, in `status`.
+    [[nodiscard]] bool bound_key_sequence(unsigned char next, int& status);
+    // Whether the line takes the key `byte` begins or continues (`typed`, as
+    // read): not where a full line would grow. Advances the key state, and
+    // notes a Ctrl-V, which quotes the key after it.
+    [[nodiscard]] bool takes(unsigned char byte, wchar_t typed, bool quoted);
     void keep_within_limit();
     void start_again_from_the_prompt();
     void keep_interrupted_line();
@@ -87,9 +102,10 @@ class LineEditor {
     historyW* history_ = nullptr;
     std::array<wchar_t, PROMPT_LIMIT + 1> prompt_{};
     KeyState key_state_ = KeyState::Plain;
-    // Bytes read but not yet given: the one after an ESC, or those that did
+    bool quoting_ = false; // the last key given was Ctrl-V: the next is taken as it is
+    // Bytes read but not yet given: those after an ESC, or those that did
     // not make a UTF-8 character.
-    std::array<unsigned char, 4> ahead_{};
+    std::array<unsigned char, 8> ahead_{};
     std::size_t ahead_count_ = 0;
     int read_error_ = 0;       // the error number of the last read that failed, or 0
     int write_error_ = 0;      // the error number of the editor's drawing that failed, or 0

@@ -330,8 +330,63 @@ def shell_words(program):
     return problems
 
 
+def unbound_keys_dropped(program):
+    """Keys the editor has no command for (PgUp ESC [5~, PgDn, Shift-Home
+    ESC [1;2H, F5 ESC [15~, Shift-F1 ESC [1;2P) are read whole and dropped, as
+    readline drops them: 12, the key, X34 gives 12X34, where the tail of the
+    key's sequence (~, 2H) used to be typed into the line."""
+    problems = []
+    for key in ("PPage", "NPage", "S-Home", "F5", "S-F1"):
+        with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8") as terminal:
+            terminal.type("12")
+            terminal.wait_for_end("a= 12")
+            terminal.keys(key)
+            terminal.type("X34")
+            terminal.wait_for_cursor(len("a= 12X34"))
+            if not terminal.screen().endswith("a= 12X34"):
+                problems.append(f"12, {key}, X34: the screen shows\n{terminal.screen()}")
+            problems += [f"{key}: {problem}" for problem in ended_at_b(terminal, RETRIED.lstrip("\n"))]
+    return problems
+
+
+def word_moves(program):
+    """Ctrl-Left and Ctrl-Right move over letters and digits, as readline's
+    backward-word and forward-word: in 1.5 -23, back to 23, 5 and 1, then
+    forward past 1, 5 and 23; a key typed there goes in at the cursor."""
+    with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8") as terminal:
+        terminal.type("1.5 -23")
+        terminal.wait_for_end("a= 1.5 -23")
+        for key, column in (("C-Left", 8), ("C-Left", 5), ("C-Left", 3), ("C-Left", 3), ("C-Right", 4),
+                            ("C-Right", 6), ("C-Right", 10), ("C-Right", 10)):
+            terminal.keys(key)
+            terminal.wait_for_cursor(column)
+        terminal.keys("C-Left")
+        terminal.wait_for_cursor(8)
+        terminal.type("9")
+        terminal.wait_for_end("a= 1.5 -923")
+        # a= reads 1.5 and b= -923 from the line.
+        terminal.keys("Enter")
+        terminal.wait_for_end("b= c= ")
+        terminal.keys("C-d")
+        return tmux_terminal.status_problems(terminal)
+
+
+def quoted_escape(program):
+    """Ctrl-V then Esc puts an ESC in the line, shown as ^[, and the digit
+    after it is a digit: 12, Ctrl-V Esc, 3 gives the dialogue 12, and b= fails
+    on the ESC. ESC and a digit used to be taken as Alt with a digit, and
+    the Enter after them quoted."""
+    with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8") as terminal:
+        terminal.type("12")
+        terminal.keys("C-v", "Escape")
+        terminal.type("3")
+        terminal.wait_for_end("a= 12^[3")
+        return [] if rejected_at_b(terminal) else ["b= did not fail on the ESC, or the status was not 0"]
+
+
 CASES = [latin_1_letters, redrawn_in_place, rewrapped_narrower, whole_characters, quoted_control_character_kept,
-         no_width_told, home_end_delete, dumb_terminal_resized, shell_words]
+         no_width_told, home_end_delete, dumb_terminal_resized, shell_words, unbound_keys_dropped, word_moves,
+         quoted_escape]
 
 
 def main():

@@ -73,6 +73,51 @@ TEST(LineKeys, EachBoundSequenceIsOneWholeKey)
     }
 }
 
+// Where a sequence stands after each of its bytes past the ESC.
+std::vector<SequenceState> sequence_states(std::string_view bytes)
+{
+    std::vector<SequenceState> states;
+    std::vector<unsigned char> before{0x1b};
+    for (const char byte : bytes) {
+        states.push_back(next_sequence_state(before, static_cast<unsigned char>(byte)));
+        before.push_back(static_cast<unsigned char>(byte));
+    }
+    return states;
+}
+
+TEST(LineKeys, ReadsAKeysSequenceToItsFinalByteOrWhereItBreaks)
+{
+    using enum SequenceState;
+    EXPECT_EQ((std::vector{Going, Going, Going, Going, Whole}), sequence_states("[1;2H"));
+    EXPECT_EQ((std::vector{Going, Going, Going, Whole}), sequence_states("[15~"));
+    EXPECT_EQ((std::vector{Going, Whole}), sequence_states("OH"));
+    EXPECT_EQ((std::vector{Going, Whole}), sequence_states("Od"));
+    // A parameter or intermediate byte ends nothing after ESC O.
+    EXPECT_EQ((std::vector{Going, Broken}), sequence_states("O1"));
+    EXPECT_EQ((std::vector{Going, Going, Going}), sequence_states("[ ?"));
+    EXPECT_EQ((std::vector{Going, Whole}), sequence_states("[@"));
+    EXPECT_EQ((std::vector{Going, Broken}), sequence_states("[\r"));
+    EXPECT_EQ((std::vector{Going, Broken}), sequence_states("[\x7f"));
+    EXPECT_EQ((std::vector{Going, Going, Broken}), sequence_states("[1\x1b"));
+    EXPECT_EQ((std::vector{Broken}), sequence_states("x"));
+}
+
+TEST(LineKeys, BindsTheArrowsAndItsOwnKeysAndNoOtherSequence)
+{
+    const auto bound = [](std::string_view bytes) {
+        const std::vector<unsigned char> sequence(bytes.begin(), bytes.end());
+        return bound_sequence(sequence);
+    };
+    for (const std::string_view key :
+         {"\x1b[A", "\x1b[D", "\x1bOB", "\x1bOC", "\x1b[1;5D", "\x1b[1;5C", "\x1bOd", "\x1b[3~", "\x1b[H", "\x1b[8~"}) {
+        EXPECT_TRUE(bound(key)) << key.substr(1);
+    }
+    for (const std::string_view key : {"\x1b[5~", "\x1b[6~", "\x1b[1;2H", "\x1b[15~", "\x1b[1;2P", "\x1b[E", "\x1bOP",
+                                       "\x1b[1;5", "\x1b[1;5DD", "\x1b", "\x1b[", ""}) {
+        EXPECT_FALSE(bound(key)) << key.substr(std::min<std::size_t>(1, key.size()));
+    }
+}
+
 struct CharacterCase {
     std::wstring line;
     std::size_t cursor;
@@ -122,6 +167,19 @@ TEST(LineKeys, RubsOutLettersAndDigitsBeforeTheCursor)
                                 WordCase{L"", 0, 0}, WordCase{L"--", 2, 0}}) {
         EXPECT_EQ(row.start, alphanumeric_word_start(row.line, row.cursor))
             << std::string(row.line.begin(), row.line.end());
+    }
+}
+
+TEST(LineKeys, MovesForwardPastLettersAndDigitsAfterTheCursor)
+{
+    const InUtf8Locale locale;
+    ASSERT_TRUE(locale.there());
+    // WordCase's `start` is here where the move ends.
+    for (const WordCase& row : {WordCase{L"1.5 -23", 0, 1}, WordCase{L"1.5 -23", 1, 3}, WordCase{L"1.5 -23", 3, 7},
+                                WordCase{L"1.5 -23", 7, 7}, WordCase{L"-- ", 0, 3},
+                                WordCase{L"x \u010d\u00e1\u0161", 1, 5}, WordCase{L"", 0, 0}}) {
+        EXPECT_EQ(row.start, alphanumeric_word_end(row.line, row.cursor))
+            << std::string(row.line.begin(), row.line.end()) << " from " << row.cursor;
     }
 }
 
