@@ -33,6 +33,7 @@ range of doubles; it exits 1 where a cell is out of bounds.
 
 import argparse
 import math
+import os
 import random
 import struct
 import subprocess
@@ -41,9 +42,12 @@ from fractions import Fraction
 
 import mpmath
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+from facts import KINDS  # noqa: E402  (the solver's kinds by their numbers, from its C++)
+
 mpmath.mp.prec = 300
 
-KIND_TWO_REAL, KIND_DOUBLE, KIND_COMPLEX = 3, 4, 5
+KIND_TWO_REAL, KIND_DOUBLE, KIND_COMPLEX = map(KINDS.index, ("TwoRealRoots", "DoubleRoot", "ComplexRoots"))
 RANGES = [("2^±32", 32), ("2^±70", 70), ("2^±126", 126), ("all doubles", None)]
 WAYS = ["this solver", "textbook formula", "no-cancellation formula, unscaled"]
 # Where b² + |4ac| is at most this many times |D|, D does not cancel.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 
 // The solved equations, as RECORD_FIELDS doubles each, `count` doubles in all,
@@ -34,7 +35,8 @@ void tell_page_solved(const Equations& equations, const Solutions& solutions)
 {
     std::array<double, RECORD_FIELDS * EQUATION_COUNT> numbers{};
     for (std::size_t index = 0; index < EQUATION_COUNT; ++index) {
-        const PageRecord record = page_record(equations[index], solutions[index]);
+        const auto record =
+            std::bit_cast<std::array<double, RECORD_FIELDS>>(page_record(equations[index], solutions[index]));
         std::copy(record.begin(), record.end(), numbers.begin() + static_cast<std::ptrdiff_t>(index * RECORD_FIELDS));
     }
     std::array<char, TEXTS_LIMIT> room{};

@@ -6,18 +6,54 @@
 #include "solver.hpp"
 #include "text_streams.hpp"
 
-#include <array>
 #include <cstddef>
 
 namespace rovnice {
 
-// a, b, c, the kind's number, x1, x2; then the solver's steps: its path, root
-// and equation exponents, the scaled a, b and c, whether it formed D (1 or 0)
-// and D, the forms of x1 and x2 and their ties; the textbook formula's kind,
-// x1 and x2; the check: x1 + x2, −b/a, x1·x2, c/a, and at x1 and at x2 the
-// residual and the largest term. Enumerations are their numbers.
-inline constexpr std::size_t RECORD_FIELDS = 29;
-using PageRecord = std::array<double, RECORD_FIELDS>;
+// The numbers of one equation, sent to the page as that many doubles in this
+// order, which is the order the page reads them in by these names (the page's
+// facts module is generated from this record). Enumerations are their numbers.
+struct PageRecord {
+    double a;
+    double b;
+    double c;
+    double kind;
+    double x1;
+    double x2;
+    // The solver's steps: its path, root and equation exponents, the scaled
+    // a, b and c, whether it formed D (1 or 0) and D, the forms of x1 and x2
+    // and their ties.
+    double path;
+    double root_exponent;
+    double equation_exponent;
+    double scaled_a;
+    double scaled_b;
+    double scaled_c;
+    double discriminant_formed;
+    double discriminant;
+    double form_1;
+    double form_2;
+    double tie_1;
+    double tie_2;
+    // The textbook formula's kind, x1 and x2.
+    double textbook_kind;
+    double textbook_x1;
+    double textbook_x2;
+    // The check: x1 + x2 beside −b/a, x1·x2 beside c/a, and at x1 and at x2
+    // the residual and the largest term.
+    double sum;
+    double minus_b_over_a;
+    double product;
+    double c_over_a;
+    double residual_1;
+    double largest_term_1;
+    double residual_2;
+    double largest_term_2;
+};
+
+// How many doubles a record is.
+inline constexpr std::size_t RECORD_FIELDS = sizeof(PageRecord) / sizeof(double);
+static_assert(sizeof(PageRecord) == RECORD_FIELDS * sizeof(double), "a record is its doubles and nothing else");
 
 [[nodiscard]] PageRecord page_record(const Equation& equation, const Solution& solution);
 

@@ -6,7 +6,7 @@
 // How an equation with a ≠ 0 is solved:
 // - Coefficients that are inf or NaN take the formula as it stands.
 // - Where the exponents say that b² outweighs 4ac by far (c = 0 included:
-//   see DOMINANT_B_EXPONENT_GAP; b² is then more than 2^109 times 4ac), the
+//   see DOMINANT_B_EXPONENT_GAP, G; b² is then more than 2^(G−3) times 4ac), the
 //   roots are −b/a and −c/b, rounded as the true roots round; b² is not formed.
 //   Below that, down to about 2^55 times, the scaled formula below takes
 //   them: its √D rounds to |b'|, so its quotients are the same, with the
@@ -31,9 +31,10 @@
 
 namespace rovnice::solving {
 
-// Where 2·ilogb(b) − ilogb(a) − ilogb(c) exceeds this gap, |ac| < 2^−110·b²:
-// the discriminant rounds to b², and the true roots differ from −b/a and −c/b
-// by less than 2^−109 of their size. That is closer to a rounding boundary
+// Where 2·ilogb(b) − ilogb(a) − ilogb(c) exceeds this gap G, |ac| < 2^(1−G)·b²,
+// so b² > 2^(G−3)·|4ac| (which the page says in its words): the discriminant
+// rounds to b², and the true roots differ from −b/a and −c/b by less than
+// 2^(3−G) of their size. That is closer to a rounding boundary
 // than any normal quotient of two doubles lies, so such a quotient rounds as
 // the true root does. A subnormal quotient can lie exactly on a boundary,
 // where the term that it leaves out decides (see `Tie`).
@@ -180,7 +181,7 @@ Solution ordered_roots(Notes& notes, double b, double sum_root, double product_r
     return {.x1 = product_root, .x2 = sum_root, .kind = SolutionKind::TwoRealRoots};
 }
 
-// The exponents say that b² outweighs 4ac more than 2^109 times (c = 0
+// The exponents say that b² outweighs 4ac more than 2^(G−3) times (c = 0
 // included): the roots are −b/a and −c/b. Where ac > 0, √D < |b|, so the true small root is
 // larger in size than c/b and the large one smaller than b/a; where ac < 0
 // the other way round; where c = 0 both quotients are exact.

@@ -15,7 +15,6 @@ namespace {
 // WRITTEN_NUMBER_LIMIT characters; returns the count.
 std::size_t write_number(double value, std::span<char, WRITTEN_NUMBER_LIMIT> text)
 {
-    constexpr int SIGNIFICANT_DIGITS = 6;
     // Whole numbers of at most 6 digits, the usual coefficients, are written
     // as their digits, which to_chars gives far more cheaply for an integer.
     constexpr double WHOLE_NUMBER_LIMIT = 1e6;
@@ -41,12 +40,12 @@ std::size_t write_number(double value, std::span<char, WRITTEN_NUMBER_LIMIT> tex
         // doubles of every exponent. snprintf writes its terminating zero too.
         std::array<char, WRITTEN_NUMBER_LIMIT + 1> written{};
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the C library's %g, as said above
-        const int length = std::snprintf(written.data(), written.size(), "%.*g", SIGNIFICANT_DIGITS, value);
+        const int length = std::snprintf(written.data(), written.size(), "%.*g", WRITTEN_NUMBER_DIGITS, value);
         end = std::copy_n(written.data(), length, text.data());
 #else
-        end =
-            std::to_chars(free.data(), free.data() + free.size(), value, std::chars_format::general, SIGNIFICANT_DIGITS)
-                .ptr;
+        end = std::to_chars(free.data(), free.data() + free.size(), value, std::chars_format::general,
+                            WRITTEN_NUMBER_DIGITS)
+                  .ptr;
 #endif
     }
     return static_cast<std::size_t>(end - text.data());

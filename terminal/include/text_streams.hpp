@@ -11,7 +11,9 @@
 
 namespace rovnice {
 
-// The longest text a double is written as: "-1.23457e-308".
+// The significant digits a double is written with, at most (%g), and the
+// longest text it is written as: "-1.23457e-308".
+inline constexpr int WRITTEN_NUMBER_DIGITS = 6;
 inline constexpr std::size_t WRITTEN_NUMBER_LIMIT = 13;
 
 // Text gathered in a buffer and handed on in pieces as large as the buffer,

@@ -23,6 +23,7 @@ arithmetic (the discriminant) and from mpmath at 600 bits (the roots):
 
 import argparse
 import math
+import os
 import random
 import struct
 import subprocess
@@ -31,9 +32,12 @@ from fractions import Fraction
 
 import mpmath
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from facts import KINDS  # noqa: E402  (the solver's kinds by their numbers, from its C++)
+
 mpmath.mp.prec = 600
 
-KIND_TWO_REAL, KIND_DOUBLE, KIND_COMPLEX = 3, 4, 5
+KIND_TWO_REAL, KIND_DOUBLE, KIND_COMPLEX = map(KINDS.index, ("TwoRealRoots", "DoubleRoot", "ComplexRoots"))
 # The sign of D is in doubt where |D| is within this share of b² + |4ac|: the
 # rounding of b·b, (4a)·c and their difference.
 DOUBT = Fraction(1, 2**50)

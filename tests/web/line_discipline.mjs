@@ -5,7 +5,8 @@
 //   node line_discipline.mjs
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { HISTORY_SIZE, History, inserted, rubbedOut } from "../../web/src/line_discipline.js";
+import { HISTORY_SIZE } from "../../web/src/facts.js";
+import { History, inserted, rubbedOut } from "../../web/src/line_discipline.js";
 
 test("text inserted at the selection completes lines and leaves the rest", () => {
   for (const [value, start, end, text, expected] of [

@@ -7,6 +7,7 @@
 #include "text_streams.hpp"
 
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -23,7 +24,9 @@ int main()
                                          .c = std::strtod(c.c_str(), nullptr)};
         const rovnice::Solution solution = rovnice::solve_equation(equation.a, equation.b, equation.c);
         const char* separator = "";
-        for (const double number : rovnice::page_record(equation, solution)) {
+        const auto record =
+            std::bit_cast<std::array<double, rovnice::RECORD_FIELDS>>(rovnice::page_record(equation, solution));
+        for (const double number : record) {
             std::printf("%s%.17g", separator, number);
             separator = " ";
         }

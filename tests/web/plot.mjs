@@ -14,8 +14,12 @@ import {
   zoomed,
 } from "../../web/src/plot.js";
 import { over, toNumber, wide } from "../../web/src/numbers.js";
-import { RECORD_FIELDS, equationsFrom } from "../../web/src/record.js";
+import { RECORD_FIELDS as FIELD_NAMES } from "../../web/src/facts.js";
+import { equationsFrom } from "../../web/src/record.js";
 import { exactly, neighbours } from "./doubles.mjs";
+
+// The doubles of an equation's record.
+const RECORD_FIELDS = FIELD_NAMES.length;
 
 const MAX = Number.MAX_VALUE;
 // Each row: the equation as the solver gives it, and a pattern the notes must

@@ -9,8 +9,12 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { basename } from "node:path";
 import { describe, test } from "node:test";
-import { RECORD_FIELDS, equationsFrom } from "../../web/src/record.js";
+import { RECORD_FIELDS as FIELD_NAMES } from "../../web/src/facts.js";
+import { equationsFrom } from "../../web/src/record.js";
 import { INTERRUPTED_STATUS, Input, run } from "../../web/src/runtime.js";
+
+// The doubles of an equation's record.
+const RECORD_FIELDS = FIELD_NAMES.length;
 
 const [program, ...fixtures] = process.argv.slice(2);
 const module = await WebAssembly.compile(await readFile(program));

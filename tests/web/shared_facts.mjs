@@ -1,33 +1,47 @@
-// What the page holds beside the program must be what the program holds: the
-// solution kinds and their numbers (solver.hpp), the solver's paths, root
-// forms and ties (explanation.hpp), the doubles of an equation's
-// record on the page channel (page_record.hpp) and the lines kept for Up and
-// Down (line_editor.hpp), read from the C++ sources themselves.
+// What the page and the Python tests hold of the program's facts is what the
+// C++ holds: web/src/facts.js and tests/facts.py are what web/facts.mjs
+// writes from the headers now (the solution kinds, the solver's paths, forms
+// and ties, the page record's fields, the constants), and the page reads a
+// record by its fields' names.
 //
 //   node shared_facts.mjs
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { test } from "node:test";
-import { HISTORY_SIZE } from "../../web/src/line_discipline.js";
-import { FORMS, KINDS, PATHS, RECORD_FIELDS, TIES } from "../../web/src/record.js";
+import { facts, javaScript, python } from "../../web/facts.mjs";
+import { RECORD_FIELDS } from "../../web/src/facts.js";
+import { equationsFrom } from "../../web/src/record.js";
 
-const source = (path) => readFileSync(new URL(`../../${path}`, import.meta.url), "utf8");
-const constant = (path, name) => Number(source(path).match(new RegExp(`constexpr [\\w:]+ ${name} = (\\d+);`))[1]);
+const top = new URL("../../", import.meta.url).pathname;
+const committed = (path) => readFileSync(new URL(`../../${path}`, import.meta.url), "utf8");
+const shared = facts(top);
 
-test("the page numbers the kinds, paths, forms and ties as the solver does", () => {
-  for (const [path, enumeration, names] of [["solver/include/solver.hpp", "SolutionKind", KINDS],
-    ["solver/include/explanation.hpp", "SolverPath", PATHS], ["solver/include/explanation.hpp", "RootForm", FORMS],
-    ["solver/include/explanation.hpp", "TieRounding", TIES]]) {
-    const body = source(path).match(new RegExp(`enum class ${enumeration}[^{]*\\{([^}]*)\\}`))[1];
-    const numbered = [...body.replace(/\/\/.*$/gm, "").matchAll(/(\w+) = (\d+),/g)].map(([, name, number]) => [Number(number), name]);
-    assert.deepEqual(numbered, names.map((name, number) => [number, name]), enumeration);
-  }
+test("web/src/facts.js is what web/facts.mjs writes from the C++ now (else run node web/facts.mjs)", () => {
+  assert.equal(committed("web/src/facts.js"), javaScript(shared));
 });
 
-test("the page reads as many doubles an equation as the program sends", () => {
-  assert.equal(RECORD_FIELDS, constant("console/page_record.hpp", "RECORD_FIELDS"));
+test("tests/facts.py is what web/facts.mjs writes from the C++ now (else run node web/facts.mjs)", () => {
+  assert.equal(committed("tests/facts.py"), python(shared));
 });
 
-test("the page keeps as many lines for Up and Down as the line editor", () => {
-  assert.equal(HISTORY_SIZE, constant("terminal/line_editor.hpp", "HISTORY_SIZE"));
+test("the page record's fields are its C++ members, in their order", () => {
+  const body = committed("console/page_record.hpp").match(/struct PageRecord \{([^}]*)\}/)[1];
+  const members = [...body.replace(/\/\/.*$/gm, "").matchAll(/(\w+);/g)].map(([, name]) => name);
+  assert.deepEqual(shared.RECORD_FIELDS, members);
+});
+
+test("the page reads each number of a record by its field's name", () => {
+  // Each field's number its index, and a kind, path, form and tie that name themselves.
+  const numbers = RECORD_FIELDS.map((name, index) => (/^(kind|path|form_\d|tie_\d|textbook_kind)$/.test(name) ? 1 : index));
+  const [equation] = equationsFrom(numbers, "1x^2+0x+1=0\t1\n");
+  const at = (name) => RECORD_FIELDS.indexOf(name);
+  assert.deepEqual([equation.a, equation.b, equation.c, equation.x1, equation.x2], [0, 1, 2, 4, 5]);
+  assert.equal(equation.kind, "AllReals");
+  assert.deepEqual(equation.steps.scaled, { a: at("scaled_a"), b: at("scaled_b"), c: at("scaled_c") });
+  assert.equal(equation.steps.discriminant, null); // formed is the number of its field, not 1
+  assert.deepEqual([equation.steps.check.sum, equation.steps.check.cOverA], [at("sum"), at("c_over_a")]);
+  assert.deepEqual(equation.steps.check.residuals, [{ value: at("residual_1"), largestTerm: at("largest_term_1") },
+    { value: at("residual_2"), largestTerm: at("largest_term_2") }]);
+  assert.deepEqual([equation.steps.path, equation.steps.forms, equation.steps.textbook.kind],
+    ["UnscaledFormula", ["MinusCOverB", "MinusCOverB"], "AllReals"]);
 });

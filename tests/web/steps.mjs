@@ -8,9 +8,9 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { test } from "node:test";
-import { writtenWith } from "../../web/src/numbers.js";
+import { superscript, writtenWith } from "../../web/src/numbers.js";
 import { equationsFrom } from "../../web/src/record.js";
-import { ALL_DIGITS, plainText, spoken, stepsOf, superscript } from "../../web/src/steps.js";
+import { ALL_DIGITS, plainText, spoken, stepsOf } from "../../web/src/steps.js";
 
 const [command, ...commandArguments] = process.argv.slice(2);
 

@@ -6,7 +6,7 @@
 
 const LINE_END = /\r\n|\r|\n/;
 // As many lines as the terminal build's line editor keeps.
-export const HISTORY_SIZE = 100;
+import { HISTORY_SIZE } from "./facts.js";
 
 // Text with line ends in it, split into the lines it completes and the rest
 // after the last line end.

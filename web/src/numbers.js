@@ -3,7 +3,8 @@
 // range of doubles where the plot needs it. Nothing here needs a
 // page: the tests run it under Node.js.
 
-const SIGNIFICANT_DIGITS = 6;
+import { WRITTEN_NUMBER_DIGITS as SIGNIFICANT_DIGITS } from "./facts.js";
+
 // A decimal fraction (every text here has its point) without its trailing
 // zeros, and without its point where nothing is left after it.
 const trimmed = (text) => text.replace(/0+$/, "").replace(/\.$/, "");
@@ -161,3 +162,7 @@ export function writtenWide(w, count = SIGNIFICANT_DIGITS) {
   const sign = w.m < 0 ? "-" : "";
   return `${sign}${trimmed(mantissa)}e${exponent < 0 ? "-" : "+"}${String(Math.abs(exponent)).padStart(2, "0")}`;
 }
+
+// An exponent as superscript characters, for running text: 2⁻¹, × 10²⁹⁹.
+const SUPERSCRIPTS = { "-": "⁻", 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹" };
+export const superscript = (exponent) => [...String(exponent)].map((character) => SUPERSCRIPTS[character]).join("");

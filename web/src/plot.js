@@ -5,7 +5,7 @@
 // units, the view's width × height (CSS pixels on the page) with y downwards;
 // every one is finite, however large or small the coefficients. Nothing here
 // needs a page: the tests run it under Node.js.
-import { discriminant, over, plus, times, toNumber, wide, written, writtenDecimal, writtenWide } from "./numbers.js";
+import { discriminant, over, plus, superscript, times, toNumber, wide, written, writtenDecimal, writtenWide } from "./numbers.js";
 
 // A view's size where none is given.
 export const WIDTH = 600;
@@ -211,7 +211,6 @@ export function ticksOf({ centre, half }, most = 10) {
   }
 }
 
-const SUPERSCRIPTS = { "-": "⁻", 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹" };
 // Multiples of the step's power of ten written so are short enough to stand for the ticks.
 const SHORTEST_MULTIPLE = 1e4;
 
@@ -223,8 +222,7 @@ export function tickTexts({ step, ticks, labels, digit, power }) {
   if (!labels.some((label) => label.includes("e")) || multiples.some((multiple) => Math.abs(multiple) >= SHORTEST_MULTIPLE)) {
     return { labels, factor: "" };
   }
-  const exponent = [...String(power)].map((character) => SUPERSCRIPTS[character]).join("");
-  return { labels: multiples.map(String), factor: `× 10${exponent}` };
+  return { labels: multiples.map(String), factor: `× 10${superscript(power)}` };
 }
 
 const KIND_WORDS = {
@@ -257,7 +255,7 @@ export function describe(equation, view) {
   return words.join(" ");
 }
 
-const ROLE_WORDS = { root: "kořen", vertex: "vrchol", intercept: "průsečík s osou y", origin: "počátek" };
+export const ROLE_WORDS = { root: "kořen", vertex: "vrchol", intercept: "průsečík s osou y", origin: "počátek" };
 
 // The table of the equations' key points: a row each, { number, role, x, y },
 // the role in words and the coordinates as the dialogue writes numbers, the

@@ -6,7 +6,8 @@
 // room for; wheel, pinch, drag, keys and the buttons zoom and pan it, and
 // one saves it as an SVG file.
 import {
-  curveOf, describe, elsewhere, keyPointsOf, limitsOf, marksOf, panned, tickTexts, ticksOf, titleOf, toPlot, viewOf, zoomed,
+  ROLE_WORDS, curveOf, describe, elsewhere, keyPointsOf, limitsOf, marksOf, panned, tickTexts, ticksOf, titleOf, toPlot, viewOf,
+  zoomed,
 } from "./plot.js";
 import { GAP, boxAt, intersects, placeLabels, within } from "./placement.js";
 
@@ -24,7 +25,6 @@ const SWATCH = 28;
 // A text's box as a share of its font size: its height, and its baseline from its top.
 const LINE = 1.25;
 const BASELINE = 0.95;
-const ROLE_WORDS = { root: "kořen", vertex: "vrchol", intercept: "průsečík s osou y" };
 
 function element(name, attributes = {}, text = "") {
   const made = document.createElementNS(SVG, name);

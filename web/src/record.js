@@ -1,34 +1,32 @@
 // What the program tells the page of each solved equation: its coefficients
 // and solution, the solver's steps, the textbook formula's result and the
-// check of the roots, as numbers; and the texts the dialogue writes. The
-// names of the numbered kinds, paths, forms and ties are the solver's own.
+// check of the roots, as numbers in the order and by the names of the
+// program's page record; and the texts the dialogue writes. The names of the
+// numbered kinds, paths, forms and ties are the solver's own (facts.js).
+import { FORMS, KINDS, PATHS, RECORD_FIELDS, TIES } from "./facts.js";
 
-export const KINDS = ["NoSolution", "AllReals", "Linear", "TwoRealRoots", "DoubleRoot", "ComplexRoots"];
-export const PATHS = ["NotQuadratic", "UnscaledFormula", "DominantB", "ScaledFormula"];
-export const FORMS = ["None", "MinusCOverB", "MinusBOverTwoA", "SumOverTwoA", "TwoCOverSum", "MinusBOverA",
-  "RootOfMinusDOverTwoA"];
-export const TIES = ["NoTie", "AtTheRoot", "AwayFromZero", "TowardZero"];
-export const RECORD_FIELDS = 29;
-
-// The equations from what the program told: RECORD_FIELDS numbers an
+// The equations from what the program told: RECORD_FIELDS.length numbers an
 // equation, and a line of texts, the equation's and its roots' as the
 // dialogue writes them, a tab before each.
 export function equationsFrom(numbers, texts) {
   const lines = texts.split("\n");
+  const size = RECORD_FIELDS.length;
   const equations = [];
-  for (let at = 0; at + RECORD_FIELDS <= numbers.length; at += RECORD_FIELDS) {
-    const [a, b, c, kind, x1, x2, path, rootExponent, equationExponent, scaledA, scaledB, scaledC, formed, discriminant,
-      form1, form2, tie1, tie2, textbookKind, textbookX1, textbookX2, sum, minusBOverA, product, cOverA,
-      residual1, largest1, residual2, largest2] = numbers.slice(at, at + RECORD_FIELDS);
+  for (let at = 0; at + size <= numbers.length; at += size) {
+    const field = Object.fromEntries(RECORD_FIELDS.map((name, index) => [name, numbers[at + index]]));
     const [text, ...roots] = lines[equations.length].split("\t");
     const steps = {
-      path: PATHS[path], rootExponent, equationExponent, scaled: { a: scaledA, b: scaledB, c: scaledC },
-      discriminant: formed === 1 ? discriminant : null, forms: [FORMS[form1], FORMS[form2]], ties: [TIES[tie1], TIES[tie2]],
-      textbook: { kind: KINDS[textbookKind], x1: textbookX1, x2: textbookX2 },
-      check: { sum, minusBOverA, product, cOverA,
-        residuals: [{ value: residual1, largestTerm: largest1 }, { value: residual2, largestTerm: largest2 }] },
+      path: PATHS[field.path], rootExponent: field.root_exponent, equationExponent: field.equation_exponent,
+      scaled: { a: field.scaled_a, b: field.scaled_b, c: field.scaled_c },
+      discriminant: field.discriminant_formed === 1 ? field.discriminant : null,
+      forms: [FORMS[field.form_1], FORMS[field.form_2]], ties: [TIES[field.tie_1], TIES[field.tie_2]],
+      textbook: { kind: KINDS[field.textbook_kind], x1: field.textbook_x1, x2: field.textbook_x2 },
+      check: { sum: field.sum, minusBOverA: field.minus_b_over_a, product: field.product, cOverA: field.c_over_a,
+        residuals: [{ value: field.residual_1, largestTerm: field.largest_term_1 },
+          { value: field.residual_2, largestTerm: field.largest_term_2 }] },
     };
-    equations.push({ number: equations.length + 1, a, b, c, kind: KINDS[kind], x1, x2, text, roots: roots.filter(Boolean), steps });
+    equations.push({ number: equations.length + 1, a: field.a, b: field.b, c: field.c, kind: KINDS[field.kind],
+      x1: field.x1, x2: field.x2, text, roots: roots.filter(Boolean), steps });
   }
   return equations;
 }

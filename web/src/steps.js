@@ -6,10 +6,10 @@
 // the vertex is the plot's. Formulas are trees of MathML Core elements
 // (["mrow", …children], leaves ["mn", text]), each with its Czech reading.
 // Nothing here needs a page: the tests run it under Node.js.
-import { wide, writtenWide, writtenWith } from "./numbers.js";
+import { DOMINANT_B_EXPONENT_GAP, WRITTEN_NUMBER_DIGITS as DIGITS } from "./facts.js";
+import { superscript, wide, writtenWide, writtenWith } from "./numbers.js";
 import { vertex } from "./plot.js";
 
-const DIGITS = 6;
 export const ALL_DIGITS = 17;
 
 // Formula trees.
@@ -71,9 +71,9 @@ function numbering(digits) {
   return { text, number, inBrackets, squared, wideText: (w) => writtenWide(w, digits) };
 }
 
-// An exponent as superscript characters, for the running text: 2⁻¹.
-const SUPERSCRIPTS = { "-": "⁻", 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹" };
-export const superscript = (exponent) => [...String(exponent)].map((character) => SUPERSCRIPTS[character]).join("");
+// Where the exponents' gap G says that b dominates, b² > 2^(G−3)·|4ac| (the
+// solver's own reasoning, beside its gap).
+const DOMINANCE = `2${superscript(DOMINANT_B_EXPONENT_GAP - 3)}`;
 
 // x − v written with v's sign folded in: x − 2, x + 2.
 function minus(variable, valueText) {
@@ -116,7 +116,7 @@ function discriminantParagraphs(equation, n) {
   const putIn = [n.squared(b), mo("−"), mn("4"), mo("·"), n.inBrackets(a), mo("·"), n.inBrackets(c)];
   if (steps.path === "DominantB") {
     return [[formula(...definition, mo("="), ...putIn, mo("≈"), sup(mi("b"), mn("2")), mo(">"), mn("0")),
-      "Člen b² je více než 2¹⁰⁹krát větší než 4ac, takže D je kladný a √D se od |b| liší méně, než čísla double " +
+      `Člen b² je více než ${DOMINANCE}krát větší než 4ac, takže D je kladný a √D se od |b| liší méně, než čísla double ` +
       "rozliší. Program D nepočítá (b² by mohlo přetéct) a kořeny bere přímo z podílů −b/a a −c/b."],
     [SIGN_WORDS.TwoRealRoots]];
   }

@@ -1,10 +1,10 @@
 // The Postup panel: the steps of the equation the browse shows, as
 // paragraphs with MathML formulas, each formula with its Czech reading for a
 // screen reader; a switch writes the numbers with all 17 digits.
+import { WRITTEN_NUMBER_DIGITS as DIGITS } from "./facts.js";
 import { ALL_DIGITS, stepsOf } from "./steps.js";
 
 const MATHML = "http://www.w3.org/1998/Math/MathML";
-const DIGITS = 6;
 
 function mathElement([name, ...children]) {
   const node = document.createElementNS(MATHML, name);
