@@ -12,7 +12,10 @@
 //   node browser.mjs CHROMIUM PAGE_FOLDER SCREENSHOT_FOLDER FIXTURE.in ...
 import { AxeBuilder } from "@axe-core/playwright";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { readFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
@@ -29,6 +32,7 @@ const QUIET = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-b
   "--disable-component-update", "--disable-sync"];
 const DESKTOP = { viewport: { width: 1280, height: 800 } };
 const PHONE = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+const SIDEWAYS = { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 // What the served page loads.
 const SERVED = ["index.html", "style.css", "page.js", "rovnice.wasm", "manifest.webmanifest", "icon.svg",
   "service_worker.js"];
@@ -603,6 +607,85 @@ describe("accessibility", () => {
   });
 });
 
+// The text of a PDF, by poppler's pdftotext (ROVNICE_PDFTOTEXT), and its pages.
+function pdfText(pdf) {
+  const folder = mkdtempSync(join(tmpdir(), "rovnice-print-"));
+  try {
+    const file = join(folder, "printed.pdf");
+    writeFileSync(file, pdf);
+    const text = execFileSync(process.env.ROVNICE_PDFTOTEXT, [file, "-"], { encoding: "utf8" });
+    return { text, pages: text.split("\f").filter((page) => page.trim() !== "").length };
+  } finally {
+    rmSync(folder, { recursive: true });
+  }
+}
+
+test("printed on A4, a finished session gives the equations, the whole transcript, the figure with its key points and " +
+  "the whole Postup panel, and no control", { skip: !process.env.ROVNICE_PDFTOTEXT && "no pdftotext" }, async (t) => {
+  for (const [size, options] of [["desktop", DESKTOP], ["phone", PHONE]]) {
+    const page = await newPage(t, options);
+    await prompted(page);
+    await typeSession(page, "insertText", "1\n-3\n2\n1\n0\n1\n1\na\na\n2\na\nn\n");
+    await ended(page);
+    const { transcript, headings, last } = await page.evaluate(() => ({
+      transcript: document.getElementById("transcript").textContent,
+      headings: [...document.querySelectorAll("#steps h2, #steps h3")].map((heading) => heading.textContent),
+      last: document.querySelector("#steps-body > :last-child p:last-of-type")?.textContent ?? "",
+    }));
+    // Saved beside the screenshots, to be looked at.
+    const { text, pages } = pdfText(await page.pdf({ format: "A4", path: join(screenshots, `printed-${size}.pdf`) }));
+    const flat = (words) => words.replace(/\s+/g, " ").trim();
+    const printed = flat(text);
+    assert.ok(printed.startsWith("Kvadratické rovnice Rovnice č. 1: 1x^2-3x+2=0; Rovnice č. 2: 1x^2+0x+1=0"), printed.slice(0, 200));
+    for (const line of transcript.split("\n").map(flat).filter(Boolean)) {
+      assert.ok(printed.includes(line), `the transcript's ${line}`);
+    }
+    assert.ok(headings.length > 3, "the steps have their sections");
+    for (const words of [...headings, last, "Význačné body grafu"].map(flat)) assert.ok(printed.includes(words), words);
+    for (const control of ["Přiblížit", "Oddálit", "Uložit SVG", "Tisk", "Konec vstupu", "Přerušit", "Znovu", "Nápověda",
+      "17 platnými"]) {
+      assert.ok(!printed.includes(control), `no ${control} on paper`);
+    }
+    assert.ok(pages >= 2 && pages <= 6, `${pages} pages`);
+    await page.context().close();
+  }
+});
+
+test("a phone turned sideways (844×390) shows the plot beside the dialogue, two thirds of the height tall, and the " +
+  "run's buttons without scrolling", async (t) => {
+  const page = await newPage(t, SIDEWAYS);
+  await prompted(page);
+  for (const line of ["1", "-3", "2", "1", "0", "1"]) await typeLine(page, line);
+  await prompted(page, "i= ");
+  const { plot, dialogue, buttons, height } = await page.evaluate(() => {
+    const box = (selector) => document.querySelector(selector).getBoundingClientRect().toJSON();
+    return { plot: box("#plot"), dialogue: box("#dialogue"), buttons: box("#controls"), height: innerHeight };
+  });
+  assert.ok(plot.right <= dialogue.left, `the plot (right ${plot.right}) beside the dialogue (left ${dialogue.left})`);
+  assert.ok(plot.height >= (2 / 3) * height, `the plot ${plot.height} px tall of ${height}`);
+  assert.ok(buttons.bottom <= height, `the run's buttons end at ${buttons.bottom} of ${height}`);
+});
+
+test("no line typed or shown widens the page: 5,000 zeros at a= scroll within the field, then wrap in the transcript",
+  async (t) => {
+    for (const options of [DESKTOP, PHONE]) {
+      const page = await newPage(t, options);
+      await prompted(page);
+      // The page's width, and how far the page's main part and the transcript's box scroll sideways.
+      const widths = () => page.evaluate(() => {
+        const beyond = (element) => element.scrollWidth - element.clientWidth;
+        return { page: document.documentElement.scrollWidth, main: beyond(document.querySelector("main")),
+          screen: beyond(document.getElementById("screen")) };
+      });
+      await page.keyboard.insertText("0".repeat(5000));
+      assert.deepEqual(await widths(), { page: options.viewport.width, main: 0, screen: 0 }, "typed");
+      await page.keyboard.press("Enter");
+      await prompted(page, "b= ");
+      assert.deepEqual(await widths(), { page: options.viewport.width, main: 0, screen: 0 }, "shown");
+      await page.context().close();
+    }
+  });
+
 test("the Tab order is the order seen, at both sizes: the plot, its buttons and its steps, then the dialogue's", async (t) => {
   // The steps are open beside the plot on a wide screen, their switch then reached; on a phone they wait to be opened.
   const steps = new Map([[DESKTOP, ["steps-summary", "all-digits"]], [PHONE, ["steps-summary"]]]);
@@ -613,8 +696,8 @@ test("the Tab order is the order seen, at both sizes: the plot, its buttons and 
     await prompted(page, "i= ");
     // A click on the heading starts the Tab order at the page's top.
     await page.locator("h1").click();
-    const wanted = ["plot", "zoom-in", "zoom-out", "reset-view", "save-plot", ...steps.get(options), "line", "end", "interrupt",
-      "again", "SUMMARY"];
+    const wanted = ["plot", "zoom-in", "zoom-out", "reset-view", "save-plot", "print", ...steps.get(options), "line", "end",
+      "interrupt", "again", "SUMMARY"];
     const reached = [];
     for (let press = 0; press < wanted.length; press += 1) {
       await page.keyboard.press("Tab");

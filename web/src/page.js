@@ -43,7 +43,16 @@ const steps = new StepsPanel({ body: byId("steps-body"), digits: byId("all-digit
 // Beside the plot on a wide screen the steps are open; on a phone they wait
 // to be opened. On paper they are there either way.
 if (matchMedia("(min-width: 60rem)").matches) byId("steps").open = true;
+
+// On paper: the steps opened, and the equations on the first line, as the
+// dialogue writes them.
+const printHeading = byId("print-heading");
 window.addEventListener("beforeprint", () => (byId("steps").open = true));
+byId("print").addEventListener("click", () => window.print());
+byId("print").disabled = false;
+function headPrint(equations) {
+  printHeading.textContent = equations.map((equation) => `Rovnice č. ${equation.number}: ${equation.text}`).join("; ");
+}
 
 let program = null;
 let current = null;
@@ -273,6 +282,7 @@ async function start() {
   show("");
   plot.clear();
   steps.clear();
+  headPrint([]);
   setField("", 0);
   field.hidden = false;
   screen.removeAttribute("tabindex");
@@ -315,6 +325,7 @@ async function start() {
         const equations = equationsFrom(numbers, texts);
         plot.solved(equations);
         steps.solved(equations);
+        headPrint(equations);
       }),
       shown: (number) => later(() => {
         plot.follow(number - 1);
