@@ -666,6 +666,32 @@ test("a phone turned sideways (844×390) shows the plot beside the dialogue, two
   assert.ok(buttons.bottom <= height, `the run's buttons end at ${buttons.bottom} of ${height}`);
 });
 
+test("projected (1920×1080) the plot fills its column and its texts are 18 px or more; at 320 px and at 200% zoom " +
+  "nothing scrolls sideways", async (t) => {
+  const sizes = [["projector", { viewport: { width: 1920, height: 1080 } }],
+    ["320 px", { viewport: { width: 320, height: 640 }, isMobile: true, hasTouch: true }],
+    ["200% zoom", { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 }]];
+  for (const [size, options] of sizes) {
+    const page = await newPage(t, options);
+    await prompted(page);
+    for (const line of ["1", "-3", "2", "1", "0", "1", "1"]) await typeLine(page, line);
+    await prompted(page, "(a/n): ");
+    const seen = await page.evaluate(() => {
+      const beyond = (element) => element.scrollWidth - element.clientWidth;
+      const texts = [...document.querySelectorAll("#plot text")].map((text) => parseFloat(getComputedStyle(text).fontSize));
+      return { sideways: [beyond(document.documentElement), beyond(document.querySelector("main"))],
+        smallest: Math.min(...texts), plot: document.getElementById("plot").getBoundingClientRect().width,
+        column: document.getElementById("figure").clientWidth };
+    });
+    assert.deepEqual(seen.sideways, [0, 0], `${size}: nothing scrolls sideways`);
+    if (size === "projector") {
+      assert.ok(seen.smallest >= 18, `the plot's smallest text is ${seen.smallest} px`);
+      assert.ok(seen.plot >= seen.column - 1, `the plot ${seen.plot} px wide in a column of ${seen.column}`);
+    }
+    await page.context().close();
+  }
+});
+
 test("no line typed or shown widens the page: 5,000 zeros at a= scroll within the field, then wrap in the transcript",
   async (t) => {
     for (const options of [DESKTOP, PHONE]) {
