@@ -22,8 +22,8 @@ import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import {
-  STEPS_PAIRS, TYPES, asOnScreen, browsePairs, browseTypesetPairs, lastRootTexts, plotShown, serve as serveFolder, stepsFaults,
-  stepsShown, typeableSessions, typesettingFaults,
+  STEPS_PAIRS, TYPES, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, lastRootTexts, plotShown, serve as serveFolder,
+  stepsFaults, stepsShown, typeableSessions, typesettingFaults,
 } from "./page_checks.mjs";
 
 const WAIT_MS = 30000;
@@ -156,28 +156,7 @@ for (const [size, options] of [["desktop", DESKTOP], ["phone", PHONE]]) {
       const complete = fixtures.find((fixture) => fixture.name === "complete_run");
       await typeSession(page, "keys", complete.typed);
       assert.equal((await ended(page)).output, complete.expected);
-      const broken = await page.evaluate(() => {
-        const transcript = document.getElementById("transcript");
-        const screen = document.getElementById("screen");
-        const texts = [];
-        const walker = document.createTreeWalker(transcript, NodeFilter.SHOW_TEXT);
-        while (walker.nextNode()) texts.push(walker.currentNode);
-        const range = document.createRange();
-        const first = texts.find((text) => text.data.length > 0);
-        range.setStart(first, 0);
-        range.setEnd(first, 1);
-        const perLine = Math.floor((screen.clientWidth - 16) / range.getBoundingClientRect().width);
-        const words = [];
-        for (const text of texts) {
-          for (const match of text.data.matchAll(/\S+/g)) {
-            range.setStart(text, match.index);
-            range.setEnd(text, match.index + match[0].length);
-            if (match[0].length <= perLine && range.getClientRects().length > 1) words.push(match[0]);
-          }
-        }
-        return words;
-      });
-      assert.deepEqual(broken, [], "words broken across lines");
+      assert.deepEqual(await page.evaluate(brokenWords), [], "words broken across lines");
       await page.screenshot({ path: join(screenshots, `screenshot-${size}.png`) });
     });
   });
@@ -679,14 +658,57 @@ test("projected (1920×1080) the plot fills its column and its texts are 18 px o
     const seen = await page.evaluate(() => {
       const beyond = (element) => element.scrollWidth - element.clientWidth;
       const texts = [...document.querySelectorAll("#plot text")].map((text) => parseFloat(getComputedStyle(text).fontSize));
+      const figure = document.getElementById("figure");
+      const { paddingLeft, paddingRight } = getComputedStyle(figure);
       return { sideways: [beyond(document.documentElement), beyond(document.querySelector("main"))],
         smallest: Math.min(...texts), plot: document.getElementById("plot").getBoundingClientRect().width,
-        column: document.getElementById("figure").clientWidth };
+        column: figure.clientWidth - parseFloat(paddingLeft) - parseFloat(paddingRight) };
     });
     assert.deepEqual(seen.sideways, [0, 0], `${size}: nothing scrolls sideways`);
     if (size === "projector") {
       assert.ok(seen.smallest >= 18, `the plot's smallest text is ${seen.smallest} px`);
       assert.ok(seen.plot >= seen.column - 1, `the plot ${seen.plot} px wide in a column of ${seen.column}`);
+    }
+    await page.context().close();
+  }
+});
+
+test("the plot says why it is empty, keeps its focus ring in view, lets one finger scroll the page, and stays in view " +
+  "while the steps are read", async (t) => {
+  for (const options of [DESKTOP, PHONE]) {
+    const page = await newPage(t, options);
+    await prompted(page);
+    const waiting = await page.evaluate(() => {
+      const text = document.querySelector("#plot text.waiting");
+      const [shown, plot] = [text?.getBoundingClientRect(), document.getElementById("plot").getBoundingClientRect()];
+      return text && { words: text.textContent, inside: shown.left >= plot.left && shown.right <= plot.right && shown.width > 0 };
+    });
+    assert.deepEqual(waiting, { words: "Graf se zobrazí, až budou obě rovnice zadané.", inside: true });
+    for (const line of ["1", "-3", "2", "1", "0", "1"]) await typeLine(page, line);
+    await prompted(page, "i= ");
+    assert.equal(await page.locator("#plot text.waiting").count(), 0);
+    const touch = () => page.evaluate(() => getComputedStyle(document.getElementById("plot")).touchAction);
+    assert.equal(await touch(), "pan-y");
+    await page.locator("h1").click();
+    await page.keyboard.press("Tab");
+    const ring = await page.evaluate(() => {
+      const plot = document.getElementById("plot");
+      const { outlineOffset, outlineWidth, outlineStyle } = getComputedStyle(plot);
+      const [box, column] = [plot.getBoundingClientRect(), document.getElementById("figure").getBoundingClientRect()];
+      return { focused: document.activeElement === plot, drawn: outlineStyle !== "none",
+        inside: parseFloat(outlineOffset) + parseFloat(outlineWidth) <= 0,
+        unclipped: box.left >= column.left && box.right <= column.right && box.top >= 0 && box.bottom <= innerHeight };
+    });
+    assert.deepEqual(ring, { focused: true, drawn: true, inside: true, unclipped: true });
+    assert.equal(await touch(), "none");
+    if (options === DESKTOP) {
+      const kept = await page.evaluate(() => {
+        const figure = document.getElementById("figure");
+        figure.scrollTop = figure.scrollHeight;
+        const plot = document.getElementById("plot").getBoundingClientRect();
+        return { scrolled: figure.scrollTop > 0, inView: plot.top >= figure.getBoundingClientRect().top && plot.bottom <= innerHeight };
+      });
+      assert.deepEqual(kept, { scrolled: true, inView: true });
     }
     await page.context().close();
   }

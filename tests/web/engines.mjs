@@ -19,8 +19,8 @@ import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 import {
-  STEPS_PAIRS, asOnScreen, browsePairs, browseTypesetPairs, lastRootTexts, plotShown, serve, stepsFaults, stepsShown, typeableSessions,
-  typesettingFaults,
+  STEPS_PAIRS, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, lastRootTexts, plotShown, serve, stepsFaults, stepsShown,
+  typeableSessions, typesettingFaults,
 } from "./page_checks.mjs";
 
 const WAIT_MS = 30000;
@@ -180,6 +180,7 @@ for (const [size, dimensions] of Object.entries(SIZES)) {
         if (fixture.name === "complete_run") {
           const transcript = await page.evaluate(() => document.getElementById("transcript").textContent);
           assert.equal(asOnScreen(transcript), terminalScreen);
+          assert.deepEqual(await page.evaluate(brokenWords), [], "words broken across lines");
         }
       }
     });

@@ -283,3 +283,42 @@ export function typesettingFaults() {
   if (new Set(notes).size < notes.length) faults.push("a note said twice");
   return faults;
 }
+
+// Run in the page: the transcript's words that a line break splits, of those
+// short enough for a line (a word is what stands between blanks).
+export function brokenWords() {
+  const transcript = document.getElementById("transcript");
+  const screen = document.getElementById("screen");
+  const texts = [];
+  const walker = document.createTreeWalker(transcript, NodeFilter.SHOW_TEXT);
+  while (walker.nextNode()) texts.push(walker.currentNode);
+  const range = document.createRange();
+  const first = texts.find((text) => text.data.length > 0);
+  range.setStart(first, 0);
+  range.setEnd(first, 1);
+  const perLine = Math.floor((screen.clientWidth - 16) / range.getBoundingClientRect().width);
+  const words = [];
+  // A word may stand in several text nodes (a span that keeps it whole, then its rest).
+  let word = [];
+  const close = () => {
+    if (word.length === 0) return;
+    const [start, end] = [word[0], word.at(-1)];
+    range.setStart(start.text, start.from);
+    range.setEnd(end.text, end.to);
+    const length = word.reduce((sum, part) => sum + part.to - part.from, 0);
+    const rows = new Set([...range.getClientRects()].filter((rect) => rect.width > 0).map((rect) => Math.round(rect.top)));
+    if (length <= perLine && rows.size > 1) words.push(word.map((part) => part.text.data.slice(part.from, part.to)).join(""));
+    word = [];
+  };
+  for (const text of texts) {
+    let at = 0;
+    for (const match of text.data.matchAll(/\s+/g)) {
+      if (match.index > at) word.push({ text, from: at, to: match.index });
+      close();
+      at = match.index + match[0].length;
+    }
+    if (text.data.length > at) word.push({ text, from: at, to: text.data.length });
+  }
+  close();
+  return words;
+}

@@ -103,10 +103,11 @@ function clearTranscript() {
   transcript.replaceChildren(lastWord);
 }
 
-// Text as the transcript's nodes: a word with a hyphen inside (-0-1i) in a
-// span that does not wrap, since browsers break lines after a hyphen.
+// Text as the transcript's nodes: a word with a hyphen or a slash inside
+// (-0-1i, (a/n):) in a span that does not wrap, since browsers break lines
+// after either.
 function nodesOf(text) {
-  return text.split(/(\S*\S-\S*)/).map((part, index) => {
+  return text.split(/(\S*\S[-/]\S*)/).map((part, index) => {
     if (index % 2 === 0) return document.createTextNode(part);
     return Object.assign(document.createElement("span"), { className: "word", textContent: part });
   });

@@ -71,8 +71,12 @@ export class Plot {
     for (const button of this.buttons) button.disabled = true;
     // Reached by Tab only while there is a plot to move.
     this.svg.removeAttribute("tabindex");
+    const waiting = "Graf se zobrazí, až budou obě rovnice zadané.";
+    // The same words on the empty plot, for the eye (a screen reader has them from the description).
     this.svg.replaceChildren(element("title", { id: "plot-title" }, "Graf rovnic"),
-      element("desc", { id: "plot-description" }, "Graf se zobrazí, až budou obě rovnice zadané."));
+      element("desc", { id: "plot-description" }, waiting),
+      element("text", { class: "waiting", x: "50%", y: "50%", "text-anchor": "middle", "dominant-baseline": "middle",
+        "aria-hidden": "true" }, waiting));
     this.notes.replaceChildren();
     this.points.replaceChildren();
   }
