@@ -2,7 +2,7 @@
 // program, read from the program's own headers: the solution kinds, the
 // solver's paths, root forms and ties by their numbers, the fields of an
 // equation's page record in their order, and the constants the page's words
-// and rules use. web/src/facts.js and tests/facts.py are what it writes, and
+// and rules use (the longest line the terminal takes among them). web/src/facts.js and tests/facts.py are what it writes, and
 // web.shared_facts checks that they are what it would write now: after a
 // change to one of these facts in the C++, run it again.
 //
@@ -39,6 +39,7 @@ export function facts(folder) {
     WRITTEN_NUMBER_DIGITS: constant("terminal/include/text_streams.hpp", "WRITTEN_NUMBER_DIGITS"),
     DOMINANT_B_EXPONENT_GAP: constant("solver/solving.hpp", "DOMINANT_B_EXPONENT_GAP"),
     HISTORY_SIZE: constant("terminal/line_editor.hpp", "HISTORY_SIZE"),
+    LINE_LIMIT: constant("terminal/line_editor.hpp", "LINE_LIMIT"),
   };
 }
 

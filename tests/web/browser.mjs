@@ -21,6 +21,7 @@ import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
+import { MOST_LINES, fragmentOf } from "../../web/src/share.js";
 import {
   STEPS_PAIRS, TYPES, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, lastRootTexts, plotShown, serve as serveFolder,
   stepsFaults, stepsShown, typeableSessions, typesettingFaults,
@@ -568,11 +569,14 @@ describe("accessibility", () => {
       await axe("during a run");
       await page.locator("#line").focus();
       const reached = [];
-      for (let press = 0; press < 4; press += 1) {
+      const wanted = ["end", "interrupt", "again", "share", "SUMMARY"];
+      for (let press = 0; press < wanted.length; press += 1) {
         await page.keyboard.press("Tab");
         reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
       }
-      assert.deepEqual(reached, ["end", "interrupt", "again", "SUMMARY"]);
+      assert.deepEqual(reached, wanted);
+      // Back to Znovu.
+      await page.keyboard.press("Shift+Tab");
       await page.keyboard.press("Shift+Tab");
       await page.keyboard.press("Enter");
       await prompted(page);
@@ -745,7 +749,7 @@ test("the Tab order is the order seen, at both sizes: the plot, its buttons and 
     // A click on the heading starts the Tab order at the page's top.
     await page.locator("h1").click();
     const wanted = ["plot", "zoom-in", "zoom-out", "reset-view", "save-plot", "print", ...steps.get(options), "line", "end",
-      "interrupt", "again", "SUMMARY"];
+      "interrupt", "again", "share", "SUMMARY"];
     const reached = [];
     for (let press = 0; press < wanted.length; press += 1) {
       await page.keyboard.press("Tab");
@@ -768,6 +772,72 @@ test("the Tab order is the order seen, at both sizes: the plot, its buttons and 
     }
     await page.context().close();
   }
+});
+
+describe("a link to a session", () => {
+  const complete = () => fixtures.find((fixture) => fixture.name === "complete_run");
+  const sentence = (page) => page.locator("#link-state").textContent();
+  const opening = (fragment) => `${host.url}${fragment}`;
+  const SAID = ", stránka se proto otevřela bez nich.";
+
+  test("opens with the session's lines typed ahead: the whole session reads as the terminal's screen", async (t) => {
+    const lines = complete().typed.replace(/\n$/, "").split("\n");
+    const page = await newPage(t, DESKTOP, opening(fragmentOf(lines)));
+    await page.waitForFunction(() => window.rovnice?.output.endsWith("(a/n): "), null, { timeout: WAIT_MS });
+    await page.keyboard.press("Control+d");
+    assert.deepEqual(await ended(page), { output: complete().expected, status: 0 });
+    assert.equal(asOnScreen(await page.locator("#transcript").textContent()), terminalScreen);
+    assert.equal(await sentence(page), "");
+  });
+
+  test("a table of addresses: a partial session, none, Czech letters, and those that open with one sentence", async (t) => {
+    const cases = [
+      { fragment: "#vstup=1,-3", transcript: /a= 1\nb= -3\nc= $/, says: "" },
+      { fragment: "", transcript: /a= $/, says: "" },
+      { fragment: "#", transcript: /a= $/, says: "" },
+      { fragment: "#vstup=%C4%8D%C3%A1", transcript: /a= čá\nNespravny vstup \(neni to cislo\)\. Zkus to znovu\. \na=$/, says: "" },
+      { fragment: "#vstup=%3Cb%3E1%3C%2Fb%3E", transcript: /a= <b>1<\/b>\nNespravny vstup/, says: "" },
+      { fragment: "#vstup=1,%E0%A4%A", transcript: /a= $/, says: `Řádky v odkazu nejdou přečíst, odkaz je poškozený${SAID}` },
+      { fragment: "#<img src=x onerror=alert(1)>", transcript: /a= $/, says: `Adresa za znakem # neobsahuje řádky pro program${SAID}` },
+      { fragment: "#a=1", transcript: /a= $/, says: `Adresa za znakem # neobsahuje řádky pro program${SAID}` },
+      { fragment: fragmentOf(Array(MOST_LINES + 1).fill("1")), transcript: /a= $/, says: `Odkaz má víc než 64 řádků${SAID}` },
+      { fragment: fragmentOf(["0".repeat(4096)]), transcript: /a= $/, says: `Řádek v odkazu je delší než 4\u00a0095 znaků${SAID}` },
+      { fragment: "#vstup=1%0A2", transcript: /a= $/, says: `Řádek v odkazu obsahuje konec řádku${SAID}` },
+      // 64 lines, each as long as a line can be, are still a session.
+      { fragment: fragmentOf(Array(MOST_LINES).fill("0".repeat(4095))), transcript: /a= 0{4095}\n/, says: "" },
+    ];
+    for (const { fragment, transcript, says } of cases) {
+      const page = await newPage(t, DESKTOP, opening(fragment));
+      await page.waitForFunction(() => window.rovnice?.output.length > 0, null, { timeout: WAIT_MS });
+      await page.waitForFunction((pattern) => new RegExp(pattern).test(document.getElementById("transcript").textContent),
+        transcript.source, { timeout: WAIT_MS });
+      assert.equal(await sentence(page), says, fragment.slice(0, 60));
+      // Text only: nothing of the address became an element.
+      assert.equal(await page.locator("#link-state *, #transcript *:not(.word)").count(), 0, fragment.slice(0, 60));
+      await page.context().close();
+    }
+  });
+
+  test("Sdílet odkaz puts the lines typed so far into the address and the clipboard; Back goes to the address before",
+    async (t) => {
+      const page = await newPage(t, DESKTOP);
+      await prompted(page);
+      for (const line of ["1", "-3", "1,5"]) await typeLine(page, line);
+      await page.locator("#share").click();
+      await page.waitForFunction(() => document.getElementById("link-state").textContent !== "");
+      const address = `${host.url}${fragmentOf(["1", "-3", "1,5"])}`;
+      assert.equal(page.url(), address);
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), address);
+      assert.equal(await sentence(page), "Odkaz s napsanými řádky je v adrese stránky a ve schránce.");
+      const before = await page.locator("#transcript").textContent();
+      await page.goBack();
+      assert.equal(page.url(), host.url);
+      assert.equal(await page.locator("#transcript").textContent(), before, "the run goes on");
+      // The link opens the same session in a new page.
+      const other = await newPage(t, DESKTOP, address);
+      await other.waitForFunction((text) => document.getElementById("transcript").textContent === text, before,
+        { timeout: WAIT_MS });
+    });
 });
 
 describe("faults", () => {

@@ -63,3 +63,4 @@ export const EQUATION_COUNT = 2;
 export const WRITTEN_NUMBER_DIGITS = 6;
 export const DOMINANT_B_EXPONENT_GAP = 112;
 export const HISTORY_SIZE = 100;
+export const LINE_LIMIT = 4095;

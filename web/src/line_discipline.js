@@ -3,11 +3,10 @@
 // paste) is taken line by line with the last partial line left to be edited,
 // and Up and Down walk this run's lines as the terminal build's line editor
 // does. Nothing here needs a page: the tests run it under Node.js.
-
-const LINE_END = /\r\n|\r|\n/;
 // As many lines as the terminal build's line editor keeps.
 import { HISTORY_SIZE } from "./facts.js";
 
+const LINE_END = /\r\n|\r|\n/;
 // Text with line ends in it, split into the lines it completes and the rest
 // after the last line end.
 export function splitLines(text) {

@@ -8,6 +8,7 @@
 import { History, inserted, rubbedOut } from "./line_discipline.js";
 import { loadProgram } from "./loading.js";
 import { equationsFrom } from "./record.js";
+import { fragmentOf, sessionIn } from "./share.js";
 import { Plot } from "./plot_view.js";
 import { Input, run } from "./runtime.js";
 import { StepsPanel } from "./steps_view.js";
@@ -144,6 +145,7 @@ const accepting = () => current !== null && current.status === null && !current.
 // A line goes to the program with its LF; it shows once the program reads it.
 function sendLine(line) {
   current.history.add(line);
+  current.sent.push(line);
   current.input.give(encoder.encode(`${line}\n`));
   if (loading !== null) sayLoading();
 }
@@ -265,7 +267,7 @@ function ended(thisRun, status, fault) {
 }
 
 async function start() {
-  const thisRun = { input: null, output: "", status: null, inputEnded: false, history: new History() };
+  const thisRun = { input: null, output: "", status: null, inputEnded: false, history: new History(), sent: [] };
   // What the program reads shows where it reads it, as a terminal echoes it.
   const echoDecoder = new TextDecoder();
   thisRun.input = new Input((bytes) => thisRun === current && show(echoDecoder.decode(bytes, { stream: true })));
@@ -344,6 +346,41 @@ function restart() {
   start();
 }
 
+// A session from the page's address: its lines typed ahead, as a paste would
+// type them, or the one sentence that says why it cannot be used.
+const linkState = byId("link-state");
+function typeAhead(fragment) {
+  const { lines, problem } = sessionIn(fragment);
+  linkState.textContent = problem ?? "";
+  if (lines && lines.length > 0) insertText(`${lines.join("\n")}\n`);
+}
+// An address of another session opened in the same page starts it anew; the
+// address that Sdílet odkaz wrote, or none, leaves the run as it is.
+window.addEventListener("hashchange", () => {
+  const { lines } = sessionIn(location.hash);
+  if (lines && lines.join("\n") === current.sent.join("\n")) return;
+  if (lines) restart();
+  typeAhead(location.hash);
+});
+
+// The lines typed so far, in the page's address (a new entry of the
+// browser's history, so that Back goes to the one before) and copied.
+const shareButton = byId("share");
+shareButton.addEventListener("click", async () => {
+  const address = new URL(location.href);
+  address.hash = fragmentOf(current.sent);
+  try {
+    if (address.href !== location.href) history.pushState(null, "", address);
+    await navigator.clipboard.writeText(address.href);
+    linkState.textContent = "Odkaz s napsanými řádky je v adrese stránky a ve schránce.";
+  } catch {
+    linkState.textContent = location.href === address.href
+      ? "Odkaz s napsanými řádky je v adrese stránky; do schránky ho prohlížeč zkopírovat nedovolil."
+      : "Prohlížeč nedovolil dát odkaz s napsanými řádky do adresy stránky.";
+  }
+});
+shareButton.disabled = false;
+
 endButton.addEventListener("click", () => {
   if (accepting()) endOfInput();
   if (accepting()) field.focus();
@@ -379,3 +416,4 @@ if ("serviceWorker" in navigator && isSecureContext && location.protocol.startsW
 byId("from-disk")?.remove();
 load();
 start();
+typeAhead(location.hash);
