@@ -24,12 +24,12 @@ class StepNotes {
         steps_.equation_exponent = scaling.equation_exponent;
         steps_.scaled = scaled;
     }
-    void formed(double discriminant)
+    void formed_discriminant(double discriminant)
     {
         steps_.discriminant_formed = true;
         steps_.discriminant = discriminant;
     }
-    void forms(RootForm x1, RootForm x2) { steps_.forms = {x1, x2}; }
+    void root_forms(RootForm x1, RootForm x2) { steps_.forms = {x1, x2}; }
     void tie(int root, solving::Tie tie)
     {
         constexpr std::array<TieRounding, 3> ROUNDINGS{TieRounding::AtTheRoot, TieRounding::AwayFromZero,

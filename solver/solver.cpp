@@ -14,8 +14,8 @@ namespace {
 // inlines to nothing.
 struct NoNotes {
     static void took(SolverPath /*path*/, solving::Scaling /*scaling*/, const Equation& /*scaled*/) {}
-    static void formed(double /*discriminant*/) {}
-    static void forms(RootForm /*x1*/, RootForm /*x2*/) {}
+    static void formed_discriminant(double /*discriminant*/) {}
+    static void root_forms(RootForm /*x1*/, RootForm /*x2*/) {}
     static void tie(int /*root*/, solving::Tie /*tie*/) {}
 };
 

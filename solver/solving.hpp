@@ -1,6 +1,7 @@
 // The solver's way to a solution, as templates over where it notes its
-// steps (Notes: took, formed, forms and tie), so that the dialogue's solver,
-// which notes nothing, and the page's, which notes them all, are one code.
+// steps (Notes: took, formed_discriminant, root_forms and tie), so that the
+// dialogue's solver, which notes nothing, and the page's, which notes them
+// all, are one code.
 // The solver's own: solver.cpp and explanation.cpp instantiate it.
 //
 // How an equation with a ≠ 0 is solved:
@@ -156,7 +157,7 @@ auto noted_tie_side(Notes& notes, int root, TieSide tie_side)
 }
 
 // −b / 2a, rounded once; the real part of complex roots and the double root.
-inline double half_quotient(double b, double a)
+inline double minus_b_over_two_a(double b, double a)
 {
     return scaled_quotient(-b, a, -1);
 }
@@ -174,10 +175,10 @@ Solution ordered_roots(Notes& notes, double b, double sum_root, double product_r
                        RootForm product_form)
 {
     if (sum_root_index(b) == 0) {
-        notes.forms(sum_form, product_form);
+        notes.root_forms(sum_form, product_form);
         return {.x1 = sum_root, .x2 = product_root, .kind = SolutionKind::TwoRealRoots};
     }
-    notes.forms(product_form, sum_form);
+    notes.root_forms(product_form, sum_form);
     return {.x1 = product_root, .x2 = sum_root, .kind = SolutionKind::TwoRealRoots};
 }
 
@@ -282,7 +283,7 @@ Solution two_real_roots(Notes& notes, const ScaledEquation& equation, double dis
     const double minus_sum = -b - root_of_discriminant;
     if (b == 0.0) {
         // ±√(−c/a): the other root is on the far side of zero.
-        notes.forms(RootForm::SumOverTwoA, RootForm::SumOverTwoA);
+        notes.root_forms(RootForm::SumOverTwoA, RootForm::SumOverTwoA);
         return {.x1 = scaled_quotient(plus_sum, two_a, m, tie_side(0, false)),
                 .x2 = scaled_quotient(minus_sum, two_a, m, tie_side(1, false)),
                 .kind = SolutionKind::TwoRealRoots};
@@ -314,18 +315,18 @@ Solution solve_scaled(Notes& notes, SolverPath path, double a, double b, double 
     const double four_a_c = four_a * scaled_c;
     const double discriminant = b_squared - four_a_c;
     const double two_a = 2.0 * scaled_a;
-    notes.formed(discriminant);
+    notes.formed_discriminant(discriminant);
 
     if (discriminant == 0.0) {
-        notes.forms(RootForm::MinusBOverTwoA, RootForm::None);
-        return {.x1 = half_quotient(b, a), .kind = SolutionKind::DoubleRoot};
+        notes.root_forms(RootForm::MinusBOverTwoA, RootForm::None);
+        return {.x1 = minus_b_over_two_a(b, a), .kind = SolutionKind::DoubleRoot};
     }
     if (discriminant > 0.0) {
         return two_real_roots(notes, {.a = scaled_a, .b = scaled_b, .c = scaled_c, .root_exponent = m}, discriminant);
     }
     // D < 0, or D is a NaN, which only a coefficient that is inf or NaN brings.
-    notes.forms(RootForm::MinusBOverTwoA, RootForm::RootOfMinusDOverTwoA);
-    return {.x1 = half_quotient(b, a),
+    notes.root_forms(RootForm::MinusBOverTwoA, RootForm::RootOfMinusDOverTwoA);
+    return {.x1 = minus_b_over_two_a(b, a),
             .x2 = scaled_quotient(std::sqrt(-discriminant), two_a, m),
             .kind = SolutionKind::ComplexRoots};
 }
@@ -353,7 +354,7 @@ Solution solve_noting(Notes& notes, double a, double b, double c)
         if (b == 0.0) {
             return {.kind = c == 0.0 ? SolutionKind::AllReals : SolutionKind::NoSolution};
         }
-        notes.forms(RootForm::MinusCOverB, RootForm::None);
+        notes.root_forms(RootForm::MinusCOverB, RootForm::None);
         return {.x1 = -c / b, .kind = SolutionKind::Linear};
     }
     return solve_quadratic(notes, a, b, c);
