@@ -22,6 +22,7 @@ import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { MOST_LINES, fragmentOf } from "../../web/src/share.js";
+import { DURATION } from "../../web/src/sound.js";
 import {
   STEPS_PAIRS, TYPES, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, lastRootTexts, plotShown, serve as serveFolder,
   stepsFaults, stepsShown, typeableSessions, typesettingFaults,
@@ -748,8 +749,8 @@ test("the Tab order is the order seen, at both sizes: the plot, its buttons and 
     await prompted(page, "i= ");
     // A click on the heading starts the Tab order at the page's top.
     await page.locator("h1").click();
-    const wanted = ["plot", "zoom-in", "zoom-out", "reset-view", "save-plot", "print", ...steps.get(options), "line", "end",
-      "interrupt", "again", "share", "SUMMARY"];
+    const wanted = ["plot", "zoom-in", "zoom-out", "reset-view", "save-plot", "play-plot", "print", ...steps.get(options), "line",
+      "end", "interrupt", "again", "share", "SUMMARY"];
     const reached = [];
     for (let press = 0; press < wanted.length; press += 1) {
       await page.keyboard.press("Tab");
@@ -772,6 +773,81 @@ test("the Tab order is the order seen, at both sizes: the plot, its buttons and 
     }
     await page.context().close();
   }
+});
+
+describe("the figure heard", () => {
+  // A channel's loudness (RMS) and pitch (from its zero crossings) in windows of a tenth of a second from the sound's start.
+  const WINDOW = 0.1;
+  function windows({ sampleRate, start, channels }, channel = 0) {
+    const size = Math.round(WINDOW * sampleRate);
+    const data = channels[channel];
+    const found = [];
+    for (let from = Math.round(start * sampleRate); from + size <= data.length; from += size) {
+      const part = data.slice(from, from + size);
+      let crossings = 0;
+      for (let index = 1; index < part.length; index += 1) if ((part[index - 1] < 0) !== (part[index] < 0)) crossings += 1;
+      found.push({ time: from / sampleRate - start, loud: Math.sqrt(part.reduce((sum, value) => sum + value * value, 0) / size),
+        pitch: crossings / (2 * WINDOW) });
+    }
+    return found.filter((part) => part.time < DURATION - 1e-9);
+  }
+  async function shown(t, equation) {
+    const page = await newPage(t, DESKTOP);
+    await prompted(page);
+    for (const line of [...equation, 1, 0, 0]) await typeLine(page, String(line));
+    await prompted(page, "i= ");
+    return page;
+  }
+  const render = (page, parts) => page.evaluate((asked) => window.rovnice.renderSound(asked), parts);
+
+  test("x² − 3x + 2 over its view: the pitch falls, then rises; noise exactly between the roots; a tone at each point; " +
+    "heard from the left to the right", async (t) => {
+    const page = await shown(t, [1, -3, 2]);
+    const tone = await render(page, { tone: true, noise: false, marks: false });
+    const pitches = windows(tone).map((part) => part.pitch);
+    const lowest = pitches.indexOf(Math.min(...pitches));
+    assert.ok(lowest > 0.3 * pitches.length && lowest < 0.7 * pitches.length, `the lowest pitch at window ${lowest} of ${pitches.length}`);
+    assert.ok(pitches.slice(0, lowest).every((pitch, index) => pitch >= pitches[index + 1] - 15), `falling: ${pitches}`);
+    assert.ok(pitches.slice(lowest).every((pitch, index, rest) => index === 0 || pitch >= rest[index - 1] - 15), `rising: ${pitches}`);
+    assert.ok(pitches[0] > pitches[lowest] + 100 && pitches.at(-1) > pitches[lowest] + 100, `${pitches}`);
+    const [left, right] = [windows(tone, 0), windows(tone, 1)];
+    assert.ok(left[0].loud > 2 * right[0].loud && right.at(-1).loud > 2 * left.at(-1).loud, "from the left to the right");
+    assert.deepEqual(tone.points.map((point) => point.words), ["průsečík s osou y 2", "kořen 1", "vrchol [1,5; \u22120,25]", "kořen 2"]);
+
+    const noise = await render(page, { tone: false, noise: true, marks: false });
+    const roots = tone.points.filter((point) => point.words.startsWith("kořen")).map((point) => point.time);
+    for (const part of windows(noise)) {
+      const inside = part.time > roots[0] && part.time + WINDOW < roots[1];
+      const outside = part.time + WINDOW < roots[0] || part.time > roots[1];
+      if (inside) assert.ok(part.loud > 0.01, `noise at ${part.time.toFixed(1)} s, below zero`);
+      if (outside) assert.ok(part.loud < 0.001, `silence at ${part.time.toFixed(1)} s, above zero`);
+    }
+    const marks = await render(page, { tone: false, noise: false, marks: true });
+    const heard = windows(marks);
+    for (const { time, words } of tone.points) {
+      const at = heard.find((part) => part.time <= time && time < part.time + WINDOW);
+      const next = heard.find((part) => part.time > time);
+      assert.ok(Math.max(at?.loud ?? 0, next?.loud ?? 0) > 0.05, `a tone for ${words}`);
+    }
+    assert.ok(heard.filter((part) => tone.points.every(({ time }) => Math.abs(part.time + WINDOW / 2 - time) > 0.3))
+      .every((part) => part.loud < 0.001), "no tone away from the points");
+  });
+
+  test("a line with a positive slope rises all the way; P plays the plot, says its points, and Escape stops it", async (t) => {
+    const page = await shown(t, [0, 2, -4]);
+    const pitches = windows(await render(page, { tone: true, noise: false, marks: false })).map((part) => part.pitch);
+    assert.ok(pitches.every((pitch, index) => index === 0 || pitch >= pitches[index - 1] - 15), `rising: ${pitches}`);
+    assert.ok(pitches.at(-1) > pitches[0] + 200, `${pitches}`);
+    await page.locator("#plot").focus();
+    await page.keyboard.press("p");
+    await page.waitForFunction(() => window.rovnice.soundPlaying && document.getElementById("plot-sound").textContent !== "",
+      null, { timeout: WAIT_MS });
+    assert.equal(await page.locator("#play-plot").textContent(), "Zastavit zvuk");
+    await page.keyboard.press("Escape");
+    assert.deepEqual(await page.evaluate(() => [window.rovnice.soundPlaying, document.getElementById("plot-sound").textContent]),
+      [false, ""]);
+    assert.equal(await page.locator("#play-plot").textContent(), "Přehrát graf");
+  });
 });
 
 describe("a link to a session", () => {

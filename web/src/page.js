@@ -39,6 +39,8 @@ const plot = new Plot({
   zoomOut: byId("zoom-out"),
   reset: byId("reset-view"),
   save: byId("save-plot"),
+  play: byId("play-plot"),
+  said: byId("plot-sound"),
 });
 const steps = new StepsPanel({ body: byId("steps-body"), digits: byId("all-digits") });
 // Beside the plot on a wide screen the steps are open; on a phone they wait
@@ -279,6 +281,10 @@ async function start() {
     get status() {
       return thisRun.status;
     },
+    get soundPlaying() {
+      return plot.playing !== null;
+    },
+    renderSound: (parts) => plot.renderedSound(parts),
     restart,
   };
   clearTranscript();

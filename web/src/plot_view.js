@@ -10,6 +10,7 @@ import {
   zoomed,
 } from "./plot.js";
 import { GAP, boxAt, intersects, placeLabels, within } from "./placement.js";
+import { DURATION, scheduleSound, soundOf } from "./sound.js";
 
 const SVG = "http://www.w3.org/2000/svg";
 // What the page's styles set of the plot's parts, written into a saved file.
@@ -39,9 +40,14 @@ const pathOf = (points) => points.map(([x, y], index) => `${index ? "L" : "M"}${
 export class Plot {
   // The page's elements: the SVG, the notes beside it, the body of the key
   // points' table, and the buttons.
-  constructor({ svg, notes, points, zoomIn, zoomOut, reset, save }) {
+  constructor({ svg, notes, points, zoomIn, zoomOut, reset, save, play, said }) {
     this.svg = svg;
     this.notes = notes;
+    // The sound of the shown curve, while it plays, and where its points are said.
+    this.said = said;
+    this.play = play;
+    this.playing = null;
+    this.audio = null;
     this.points = points;
     this.equations = [];
     this.shown = 0;
@@ -51,7 +57,8 @@ export class Plot {
     // also where the range's ends held the zoom in.
     this.zooms = [];
     // Enabled only while there is a plot to zoom, reset or save.
-    this.buttons = [zoomIn, zoomOut, reset, save];
+    this.buttons = [zoomIn, zoomOut, reset, save, play];
+    play.addEventListener("click", () => (this.playing ? this.silence() : this.sound()));
     zoomIn.addEventListener("click", () => this.zoom(1 / ZOOM_STEP));
     zoomOut.addEventListener("click", () => this.zoom(ZOOM_STEP));
     reset.addEventListener("click", () => this.follow(this.shown));
@@ -65,6 +72,7 @@ export class Plot {
   }
 
   clear() {
+    this.silence();
     this.equations = [];
     this.view = null;
     this.zooms = [];
@@ -190,6 +198,8 @@ export class Plot {
       "=": () => this.zoom(1 / ZOOM_STEP),
       "-": () => this.zoom(ZOOM_STEP),
       0: () => this.follow(this.shown),
+      p: () => (this.playing ? this.silence() : this.sound()),
+      Escape: () => this.silence(),
     };
     this.svg.addEventListener("keydown", (event) => {
       const action = actions[event.key];
@@ -197,6 +207,41 @@ export class Plot {
       event.preventDefault();
       action();
     });
+  }
+
+  // Plays the shown curve over the view, saying each point as it is heard;
+  // nothing plays unless asked.
+  sound() {
+    if (!this.view) return;
+    this.silence();
+    this.audio ??= new AudioContext();
+    this.audio.resume();
+    const sound = soundOf(this.equations[this.shown], this.view);
+    const played = scheduleSound(this.audio, sound);
+    const lead = (played.start - this.audio.currentTime) * 1000;
+    const timers = sound.points.map(({ time, words }) => setTimeout(() => (this.said.textContent = words), lead + time * 1000));
+    timers.push(setTimeout(() => this.silence(), lead + DURATION * 1000));
+    this.playing = { played, timers };
+    this.play.textContent = "Zastavit zvuk";
+  }
+
+  silence() {
+    if (!this.playing) return;
+    this.playing.played.stop();
+    for (const timer of this.playing.timers) clearTimeout(timer);
+    this.playing = null;
+    this.said.textContent = "";
+    this.play.textContent = "Přehrát graf";
+  }
+
+  // The shown curve's sound rendered offline, with the parts asked for: the
+  // left and right channels, and when each point is heard (for the tests).
+  async renderedSound(parts, sampleRate = 8000) {
+    const sound = soundOf(this.equations[this.shown], this.view);
+    const context = new OfflineAudioContext(2, Math.ceil((DURATION + 0.2) * sampleRate), sampleRate);
+    const { start } = scheduleSound(context, sound, parts);
+    const rendered = await context.startRendering();
+    return { sampleRate, start, points: sound.points, channels: [0, 1].map((channel) => [...rendered.getChannelData(channel)]) };
   }
 
   pan(share) {
