@@ -692,6 +692,18 @@ test("the plot says why it is empty, keeps its focus ring in view, lets one fing
     for (const line of ["1", "-3", "2", "1", "0", "1"]) await typeLine(page, line);
     await prompted(page, "i= ");
     assert.equal(await page.locator("#plot text.waiting").count(), 0);
+    // A tick's label on a curve or an axis has a halo of the plot's background colour, drawn over the lines.
+    const halos = await page.evaluate(() => {
+      const background = getComputedStyle(document.getElementById("plot")).backgroundColor;
+      const labels = [...document.querySelectorAll("#plot .tick-label")];
+      const lines = [...document.querySelectorAll("#plot .curve, #plot .axis")];
+      return { labels: labels.length, haloed: labels.filter((label) => {
+        const style = getComputedStyle(label);
+        const over = lines.every((line) => line.compareDocumentPosition(label) & Node.DOCUMENT_POSITION_FOLLOWING);
+        return style.paintOrder.startsWith("stroke") && style.stroke === background && parseFloat(style.strokeWidth) >= 2 && over;
+      }).length };
+    });
+    assert.ok(halos.labels > 0 && halos.haloed === halos.labels, `${halos.haloed} of ${halos.labels} tick labels haloed`);
     const touch = () => page.evaluate(() => getComputedStyle(document.getElementById("plot")).touchAction);
     assert.equal(await touch(), "pan-y");
     await page.locator("h1").click();

@@ -14,7 +14,7 @@ import { DURATION, scheduleSound, soundOf } from "./sound.js";
 
 const SVG = "http://www.w3.org/2000/svg";
 // What the page's styles set of the plot's parts, written into a saved file.
-const SAVED_STYLES = ["fill", "stroke", "stroke-width", "stroke-dasharray", "opacity", "paint-order",
+const SAVED_STYLES = ["fill", "stroke", "stroke-width", "stroke-dasharray", "stroke-linejoin", "opacity", "paint-order",
   "font-family", "font-size", "font-weight"];
 const ZOOM_STEP = 1.25;
 // How far an arrow key moves the view, as a share of its half.
