@@ -10,7 +10,7 @@ import { execFileSync } from "node:child_process";
 import { test } from "node:test";
 import { superscript, writtenWith } from "../../web/src/numbers.js";
 import { equationsFrom } from "../../web/src/record.js";
-import { ALL_DIGITS, plainText, spoken, stepsOf } from "../../web/src/steps.js";
+import { ALL_DIGITS, czechNumber, plainText, spoken, stepsOf, typesetEquation } from "../../web/src/steps.js";
 
 const [command, ...commandArguments] = process.argv.slice(2);
 
@@ -160,7 +160,8 @@ test("a formula's reading says numbers, powers, fractions and roots in Czech; ex
   for (const [tree, words] of [
     [["mn", "inf"], "nekonečno"], [["mn", "-inf"], "minus nekonečno"], [["mn", "nan"], "není číslo"],
     [["mn", "-2.5"], "minus 2,5"], [["mn", "1e+300"], "1 krát deset na 300"], [["mn", "-4.9e-05"], "minus 4,9 krát deset na minus 5"],
-    [["msub", ["mi", "x"], ["mn", "1"]], "x 1"], [["msup", ["mi", "y"], ["mn", "3"]], "y na 3"],
+    [["msub", ["mi", "x"], ["mn", "1"]], "x jedna"], [["msub", ["mi", "x"], ["mn", "1,2"]], "x jedna, dva"],
+    [["msub", ["mi", "y"], ["mn", "0"]], "y nula"], [["msup", ["mi", "y"], ["mn", "3"]], "y na 3"],
     [["mfrac", ["mi", "c"], ["mi", "a"]], "zlomek c lomeno a, konec zlomku"],
     [["msqrt", ["mn", "4"], ["mo", "−"], ["mi", "D"]], "odmocnina z 4 minus D, konec odmocniny"],
     [["mrow", ["mo", "("], ["mo", "≈"], ["mo", "<"], ["mo", ">"], ["mo", "≠"], ["mo", ")"]],
@@ -179,4 +180,15 @@ test("every formula has a Czech reading, numbers and operators in words", () => 
       assert.ok(words.length > 0 && !/undefined|[=^·±√]/.test(words), `${equation.text}: "${words}"`);
     }
   }
+});
+
+test("the panel's title sets the equation as a textbook does: no coefficient 1, no zero term, minus signs, decimal commas", () => {
+  for (const [[a, b, c], typeset] of [
+    [[1, -5, 6], "x² − 5x + 6 = 0"], [[1, -4, 0], "x² − 4x = 0"], [[1, 0, -4], "x² − 4 = 0"], [[1, 0, 4], "x² + 4 = 0"],
+    [[1, -6, 9], "x² − 6x + 9 = 0"], [[2, 4, 2], "2x² + 4x + 2 = 0"], [[0, 2, -4], "2x − 4 = 0"], [[0, 0, 0], "0 = 0"],
+    [[0, 0, 5], "5 = 0"], [[-1, 1, -0], "−x² + x = 0"], [[0.1, 0.6, 0.9], "0,1x² + 0,6x + 0,9 = 0"],
+    [[-0, -0, -1], "−1 = 0"], [[2.5e-7, -1, 1e20], "2,5×10⁻⁷x² − x + 1×10²⁰ = 0"],
+  ]) assert.equal(typesetEquation({ a, b, c }), typeset, `${a} ${b} ${c}`);
+  assert.equal(czechNumber("-0"), "0");
+  assert.equal(czechNumber("-1.5e+300"), "−1,5×10³⁰⁰");
 });

@@ -419,7 +419,8 @@ export class Plot {
         unplaced.push(kind);
       }
     }
-    const labels = marks.map((mark) => ({ mark, ...text(mark.texts.join(" · "), true) }));
+    // Texts of one point joined by a comma: a middle dot would read as a product.
+    const labels = marks.map((mark) => ({ mark, ...text(mark.texts.join(", "), true) }));
     const placed = placeLabels(labels.map(({ mark, width, height }) => ({ at: mark.at, radius: MARK_RADIUS, width, height })),
       { area, fixed, soft: axes.texts.map((tick) => tick.box) });
     placed.forEach((place, index) => {

@@ -30,6 +30,8 @@ const bracketed = (...children) => row(mo("("), ...children, mo(")"));
 const OPERATORS = { ",": ",", "=": "rovná se", "≈": "je přibližně", "−": "minus", "+": "plus", "±": "plus minus", "·": "krát",
   "(": "závorka", ")": "konec závorky", ">": "je větší než", "<": "je menší než", "≠": "není rovno" };
 
+const INDEX_WORDS = { 0: "nula", 1: "jedna", 2: "dva", "1,2": "jedna, dva" };
+
 function spokenNumber(text) {
   if (text === "inf") return "nekonečno";
   if (text === "-inf") return "minus nekonečno";
@@ -49,6 +51,8 @@ export function spoken(tree) {
     case "mo": return OPERATORS[children[0]] ?? children[0];
     case "msup": return children[1][1] === "2" ? `${of(children[0])} na druhou` : `${of(children[0])} na ${of(children[1])}`;
     case "mfrac": return `zlomek ${of(children[0])} lomeno ${of(children[1])}, konec zlomku`;
+    // An index is said as a name, not as a number: x₁,₂ is "x jedna, dva", not "x jedna celá dva".
+    case "msub": return `${of(children[0])} ${INDEX_WORDS[children[1][1]] ?? of(children[1])}`;
     case "msqrt": return `odmocnina z ${children.map(of).join(" ")}, konec odmocniny`;
     default: return children.map(of).join(" ");
   }
@@ -147,7 +151,7 @@ function textbookParagraph(equation, n) {
     (theirs.some((value) => !Number.isFinite(value)) && program.every(Number.isFinite));
   let why = "Liší se jen zaokrouhlením v posledních číslicích.";
   if (outOfRange) {
-    why = "Mezivýsledek by tam vyšel mimo rozsah čísel double: přetekl by, nebo by se zaokrouhlil na nulu.";
+    why = "Mezivýsledek by tam vyšel mimo rozsah čísel double: přetekl by nebo by se zaokrouhlil na nulu.";
   } else if (program.some((value, index) =>
     Math.abs(value - theirs[index]) > 2 ** -40 * Math.max(Math.abs(value), Math.abs(theirs[index])))) {
     why = "Odečtením dvou skoro stejných čísel by se ztratily platné číslice.";
@@ -204,7 +208,7 @@ function realRootParagraphs(equation, n) {
     `Kořen ${named(other)} spočítal z Vietova vztahu x₁·x₂ = c/a, jako podíl 2c a téhož součtu:`,
     formula(x(other + 1), mo("="), frac(row(mn("2"), mi("c")), sum), mo("="), frac(row(mn("2"), mo("·"), n.inBrackets(c)),
       row(minusB, mo(sign), root(mn(d)))), mo("="), n.number(roots[other])),
-    "Ve vzorcích pro kořeny se tak nikdy neodečítají dvě skoro stejná čísla, při čemž by se ztratily platné číslice."]];
+    "Ve vzorcích pro kořeny se tak nikdy neodečítají dvě skoro stejná čísla, čímž by se ztratily platné číslice."]];
 }
 
 function rootParagraphs(equation, n) {
@@ -299,6 +303,28 @@ function checkParagraphs(equation, n) {
   return paragraphs;
 }
 
+// A number as Czech text sets it: a decimal comma, the minus sign, an
+// exponent as ×10 raised to it; never −0.
+export function czechNumber(text) {
+  const [mantissa, exponent] = text.replace(/^-0$/, "0").split("e");
+  const said = mantissa.replace(".", ",").replace("-", "\u2212");
+  return exponent === undefined ? said : `${said}×10${superscript(Number(exponent))}`;
+}
+
+// The equation as a textbook writes it: x² − 5x + 6 = 0, no coefficient 1,
+// no term that is zero (0 = 0 where all are), a minus sign between terms.
+export function typesetEquation({ a, b, c }, digits = DIGITS) {
+  const terms = [];
+  for (const [value, power] of [[a, "x²"], [b, "x"], [c, ""]]) {
+    if (value === 0) continue;
+    const magnitude = writtenWith(Math.abs(value), digits);
+    const shown = power !== "" && magnitude === "1" ? power : `${czechNumber(magnitude)}${power}`;
+    const sign = value < 0 ? "\u2212" : "+";
+    terms.push(terms.length === 0 ? (value < 0 ? `\u2212${shown}` : shown) : `${sign} ${shown}`);
+  }
+  return `${terms.length === 0 ? "0" : terms.join(" ")} = 0`;
+}
+
 // The steps of one equation: { title, sections: [{ heading, paragraphs }] },
 // each paragraph a list of texts and formulas ({ math, spoken }), numbers
 // with `digits` significant digits (6 as the dialogue writes them, or 17).
@@ -318,7 +344,7 @@ export function stepsOf(equation, digits = DIGITS) {
   if (forms.length > 0) sections.push({ heading: "Tvary rovnice", paragraphs: forms });
   const check = checkParagraphs(equation, n);
   if (check.length > 0) sections.push({ heading: "Zkouška", paragraphs: check });
-  return { title: `Postup pro rovnici č. ${equation.number}: ${equation.text}`, sections };
+  return { title: `Postup pro rovnici č. ${equation.number}: ${typesetEquation(equation)}`, sections };
 }
 
 // A paragraph as plain text, formulas by their characters: for tests and the saved page.
