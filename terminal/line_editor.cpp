@@ -535,7 +535,10 @@ void LineEditor::start_again_from_the_prompt()
     const ScreenPosition cursor =
         cursor_after_rewrap(std::span(prompt_.data(), std::wcslen(prompt_.data())), text_of(line), cursor_of(line),
                             drawn_width_, width > 0 ? width : drawn_width_);
-    const CursorMotion motion{.up = terminal_string(editor_, "up"), .clear_down = terminal_string(editor_, "cd")};
+    const CursorMotion motion{.up = terminal_string(editor_, "up"),
+                              .clear_down = terminal_string(editor_, "cd"),
+                              .clear_line = terminal_string(editor_, "ce"),
+                              .right = terminal_string(editor_, "nd")};
     std::array<char, REDRAW_START_LIMIT> start{};
     static_cast<void>(write_output(start.data(), redraw_start(cursor.row, motion, start)));
     keep_interrupted_line();

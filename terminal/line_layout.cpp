@@ -138,7 +138,11 @@ ScreenPosition cursor_after_rewrap(std::span<const wchar_t> prompt, std::span<co
 std::size_t redraw_start(std::size_t cursor_row, const CursorMotion& motion, std::span<char, REDRAW_START_LIMIT> out)
 {
     out[0] = '\r';
-    const std::size_t room = REDRAW_START_LIMIT - 1 - std::min(REDRAW_START_LIMIT - 1, motion.clear_down.size());
+    const bool aside = !motion.clear_line.empty() && !motion.right.empty();
+    // The clearing: the row, then from its second column down, and back to its start.
+    const std::size_t clearing =
+        motion.clear_down.size() + (aside ? motion.clear_line.size() + motion.right.size() + 1 : 0);
+    const std::size_t room = REDRAW_START_LIMIT - 1 - std::min(REDRAW_START_LIMIT - 1, clearing);
     if (motion.up.empty() || motion.clear_down.empty() || motion.up.size() > room) {
         out[1] = '\n';
         return cursor_row > 0 ? 2 : 1;
@@ -147,7 +151,14 @@ std::size_t redraw_start(std::size_t cursor_row, const CursorMotion& motion, std
     for (std::size_t row = 0; row < std::min(cursor_row, room / motion.up.size()); ++row) {
         end = std::copy(motion.up.begin(), motion.up.end(), end);
     }
+    if (aside) {
+        end = std::copy(motion.clear_line.begin(), motion.clear_line.end(), end);
+        end = std::copy(motion.right.begin(), motion.right.end(), end);
+    }
     end = std::copy(motion.clear_down.begin(), motion.clear_down.end(), end);
+    if (aside) {
+        *end++ = '\r';
+    }
     return static_cast<std::size_t>(end - out.begin());
 }
 

@@ -33,11 +33,14 @@ struct ScreenPosition {
                                                  std::size_t cursor, std::size_t drawn_width, std::size_t new_width);
 
 // The terminal's own strings, from its terminfo entry, for a cursor one row
-// up and for clearing from the cursor to the end of the screen; either empty
-// where it has none (TERM=dumb).
+// up, for clearing from the cursor to the end of the screen, for clearing to
+// the end of the line and for a cursor one column right; any empty where it
+// has none (TERM=dumb).
 struct CursorMotion {
     std::string_view up;         // cppcheck-suppress unusedStructMember
     std::string_view clear_down; // cppcheck-suppress unusedStructMember
+    std::string_view clear_line; // cppcheck-suppress unusedStructMember
+    std::string_view right;      // cppcheck-suppress unusedStructMember
 };
 
 // The longest text redraw_start writes.
@@ -45,7 +48,11 @@ inline constexpr std::size_t REDRAW_START_LIMIT = 1024;
 
 // What to write before the editor draws the prompt and the line again, the
 // cursor `cursor_row` rows below the prompt's first: back to that row's
-// start, and everything below it cleared. Where the terminal cannot move up,
+// start, and everything below it cleared. The clearing starts a column to
+// the right, that row cleared first, so that a prompt on the screen's top row
+// is not taken for a clear of the whole screen (which tmux, with its
+// scroll-on-clear, keeps a copy of in its history); where the terminal cannot
+// clear a line or move right, it starts at the row's start. Where the terminal cannot move up,
 // only a carriage return where the cursor is on the prompt's row, and there
 // the drawing covers what it drew before; a new line where it is not. Its
 // count of bytes, put at the start of `out`. The rows up are as many as fit

@@ -384,9 +384,29 @@ def quoted_escape(program):
         return [] if rejected_at_b(terminal) else ["b= did not fail on the ESC, or the status was not 0"]
 
 
+def redrawn_on_the_top_row(program):
+    """With the prompt on the screen's top row (after Ctrl-L), a resize draws
+    the line again without clearing the whole screen, which tmux's
+    scroll-on-clear would copy into its history: the history keeps no stale
+    copy of the line, and the screen shows it once."""
+    with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8", width=80, height=24) as terminal:
+        terminal.type("12345")
+        terminal.keys("C-l")
+        terminal.wait_for(lambda screen: screen.startswith("a= 12345"), "the prompt on the top row")
+        terminal.log_output()
+        history = terminal.rows()
+        for drawn, (width, height) in enumerate(((70, 24), (80, 20), (90, 24)), start=1):
+            terminal.resize(width, height)
+            terminal.wait_for_output(lambda output, n=drawn: output.count(b"a= 12345") == n, "the line drawn again")
+        terminal.wait_for_cursor(len("a= 12345"))
+        rows = terminal.rows()
+        problems = [] if rows == history else [f"the history and screen were {history!r}, then {rows!r}"]
+        return problems + ended_at_b(terminal)
+
+
 CASES = [latin_1_letters, redrawn_in_place, rewrapped_narrower, whole_characters, quoted_control_character_kept,
          no_width_told, home_end_delete, dumb_terminal_resized, shell_words, unbound_keys_dropped, word_moves,
-         quoted_escape]
+         quoted_escape, redrawn_on_the_top_row]
 
 
 def main():

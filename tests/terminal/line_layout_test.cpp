@@ -147,17 +147,25 @@ TEST_P(RedrawStart, GoesBackToThePromptsFirstRow)
     EXPECT_EQ(row.expected, std::string_view(written.data(), count));
 }
 
-const CursorMotion ANSI{.up = "\x1b[A", .clear_down = "\x1b[J"};
+const CursorMotion ANSI{.up = "\x1b[A", .clear_down = "\x1b[J", .clear_line = "\x1b[K", .right = "\x1b[C"};
 const CursorMotion DUMB{};
 
 INSTANTIATE_TEST_SUITE_P(
     LineLayout, RedrawStart,
-    testing::Values(RedrawCase{"on_the_prompts_row", 0, ANSI, "\r\x1b[J"},
-                    RedrawCase{"two_rows_below", 2, ANSI, "\r\x1b[A\x1b[A\x1b[J"},
-                    RedrawCase{"terminfo_strings", 1, {.up = "\x1bM", .clear_down = "\x1b[0J"}, "\r\x1bM\x1b[0J"},
+    testing::Values(RedrawCase{"on_the_prompts_row", 0, ANSI, "\r\x1b[K\x1b[C\x1b[J\r"},
+                    RedrawCase{"two_rows_below", 2, ANSI, "\r\x1b[A\x1b[A\x1b[K\x1b[C\x1b[J\r"},
+                    RedrawCase{"terminfo_strings",
+                               1,
+                               {.up = "\x1bM", .clear_down = "\x1b[0J", .clear_line = "", .right = ""},
+                               "\r\x1bM\x1b[0J"},
+                    RedrawCase{"no_right",
+                               1,
+                               {.up = "\x1b[A", .clear_down = "\x1b[J", .clear_line = "\x1b[K", .right = ""},
+                               "\r\x1b[A\x1b[J"},
                     RedrawCase{"dumb_on_the_prompts_row", 0, DUMB, "\r"}, RedrawCase{"dumb_below", 3, DUMB, "\r\n"},
-                    RedrawCase{"no_clear", 1, {.up = "\x1b[A", .clear_down = ""}, "\r\n"},
-                    RedrawCase{"no_up", 1, {.up = "", .clear_down = "\x1b[J"}, "\r\n"}),
+                    RedrawCase{
+                        "no_clear", 1, {.up = "\x1b[A", .clear_down = "", .clear_line = "", .right = ""}, "\r\n"},
+                    RedrawCase{"no_up", 1, {.up = "", .clear_down = "\x1b[J", .clear_line = "", .right = ""}, "\r\n"}),
     testing::PrintToStringParamName());
 
 TEST(LineLayout, PutsAWideCharacterFirstOnTheFirstRow)
@@ -173,14 +181,16 @@ TEST(LineLayout, RedrawStartFillsItsLimitAndNoMore)
 {
     std::array<char, REDRAW_START_LIMIT> written{};
     // One-byte strings: 1 + 1,022 ups + 1 fill it exactly.
-    EXPECT_EQ(REDRAW_START_LIMIT, redraw_start(100000, {.up = "U", .clear_down = "C"}, written));
+    EXPECT_EQ(REDRAW_START_LIMIT,
+              redraw_start(100000, {.up = "U", .clear_down = "C", .clear_line = "", .right = ""}, written));
     // An up that just fits once, beside the carriage return and the clear.
     const std::string up(REDRAW_START_LIMIT - 4, 'U');
-    EXPECT_EQ(REDRAW_START_LIMIT, redraw_start(5, {.up = up, .clear_down = "\x1b[J"}, written));
+    EXPECT_EQ(REDRAW_START_LIMIT,
+              redraw_start(5, {.up = up, .clear_down = "\x1b[J", .clear_line = "", .right = ""}, written));
     // Strings that do not fit are as good as none.
     const std::string clear(REDRAW_START_LIMIT, 'C');
-    EXPECT_EQ(2U, redraw_start(5, {.up = "\x1b[A", .clear_down = clear}, written));
-    EXPECT_EQ(2U, redraw_start(5, {.up = up + "U", .clear_down = "\x1b[J"}, written));
+    EXPECT_EQ(2U, redraw_start(5, {.up = "\x1b[A", .clear_down = clear, .clear_line = "", .right = ""}, written));
+    EXPECT_EQ(2U, redraw_start(5, {.up = up + "U", .clear_down = "\x1b[J", .clear_line = "", .right = ""}, written));
 }
 
 TEST(LineLayout, RedrawStartKeepsWithinItsLimit)
@@ -190,9 +200,9 @@ TEST(LineLayout, RedrawStartKeepsWithinItsLimit)
     ASSERT_LE(count, REDRAW_START_LIMIT);
     const std::string_view start(written.data(), count);
     EXPECT_EQ('\r', start.front());
-    EXPECT_TRUE(start.ends_with("\x1b[J"));
+    EXPECT_TRUE(start.ends_with("\x1b[K\x1b[C\x1b[J\r"));
     // As many rows up as fit, which is more than a screen has.
-    EXPECT_EQ((REDRAW_START_LIMIT - 4) / 3, (count - 4) / 3);
+    EXPECT_EQ((REDRAW_START_LIMIT - 11) / 3, (count - 11) / 3);
 }
 
 } // namespace
