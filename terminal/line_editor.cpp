@@ -110,17 +110,11 @@ int character_step(editline* editor, bool forward)
                    : -static_cast<int>(cursor - character_start(text_of(line), cursor));
 }
 
-// Rubs out from where `start` says back to the cursor.
-unsigned char rub_out_back_to(editline* editor, std::size_t (*start)(std::span<const wchar_t>, std::size_t))
+LineEditor& editor_of(editline* editor)
 {
-    const LineInfoW& line = *el_wline(editor);
-    const std::size_t cursor = cursor_of(line);
-    const std::size_t from = start(text_of(line), cursor);
-    if (from == cursor) {
-        return CC_ERROR;
-    }
-    el_wdeletestr(editor, static_cast<int>(cursor - from));
-    return CC_REFRESH;
+    void* data = nullptr;
+    el_wget(editor, EL_CLIENTDATA, &data); // NOLINT(cppcoreguidelines-pro-type-vararg)
+    return *static_cast<LineEditor*>(data);
 }
 
 // Moves the cursor to where `place` says.
@@ -184,7 +178,7 @@ void LineEditor::bind_keys()
         const wchar_t* help;
         unsigned char (*function)(editline*, int);
     };
-    const std::array<Command, 9> commands{{
+    const std::array<Command, 12> commands{{
         {BACKWARD_CHARACTER, L"Move back a whole character", &LineEditor::backward_character},
         {FORWARD_CHARACTER, L"Move forward a whole character", &LineEditor::forward_character},
         {RUB_OUT_CHARACTER, L"Rub out the whole character before the cursor", &LineEditor::rub_out_character},
@@ -198,6 +192,9 @@ void LineEditor::bind_keys()
         {BACKWARD_WORD, L"Move back to the start of the letters and digits before the cursor",
          &LineEditor::backward_word},
         {FORWARD_WORD, L"Move forward past the letters and digits after the cursor", &LineEditor::forward_word},
+        {KILL_TO_START, L"Kill the line before the cursor", &LineEditor::kill_to_start},
+        {KILL_TO_END, L"Kill the line from the cursor on", &LineEditor::kill_to_end},
+        {YANK, L"Put back what the last kills took", &LineEditor::yank},
     }};
     for (const Command& command : commands) {
         el_wset(editor_, EL_ADDFN, command.name, command.help, command.function);
@@ -326,12 +323,69 @@ unsigned char LineEditor::end_or_delete(editline* editor, int key)
 
 unsigned char LineEditor::rub_out_word(editline* editor, int /*key*/)
 {
-    return rub_out_back_to(editor, word_start);
+    const LineInfoW& line = *el_wline(editor);
+    return editor_of(editor).kill(word_start(text_of(line), cursor_of(line)));
 }
 
 unsigned char LineEditor::rub_out_alphanumeric_word(editline* editor, int /*key*/)
 {
-    return rub_out_back_to(editor, alphanumeric_word_start);
+    const LineInfoW& line = *el_wline(editor);
+    return editor_of(editor).kill(alphanumeric_word_start(text_of(line), cursor_of(line)));
+}
+
+unsigned char LineEditor::kill_to_start(editline* editor, int /*key*/)
+{
+    return editor_of(editor).kill(0);
+}
+
+unsigned char LineEditor::kill_to_end(editline* editor, int /*key*/)
+{
+    return editor_of(editor).kill(text_of(*el_wline(editor)).size());
+}
+
+unsigned char LineEditor::yank(editline* editor, int /*key*/)
+{
+    LineEditor& self = editor_of(editor);
+    if (self.killed_count_ == 0) {
+        return CC_ERROR;
+    }
+    self.killed_[self.killed_count_] = L'\0';
+    el_winsertstr(editor, self.killed_.data());
+    return CC_REFRESH;
+}
+
+unsigned char LineEditor::kill(std::size_t from)
+{
+    const LineInfoW& line = *el_wline(editor_);
+    const std::span<const wchar_t> text = text_of(line);
+    const std::size_t cursor = cursor_of(line);
+    if (from == cursor) {
+        return CC_ERROR;
+    }
+    const std::size_t start = std::min(from, cursor);
+    const std::size_t end = std::max(from, cursor);
+    const std::span<const wchar_t> taken = text.subspan(start, end - start);
+    // Joined to what the key just before killed; the buffer keeps as much as
+    // it has room for, the nearest to the cursor.
+    const bool joined = killed_count_ > 0 && last_kill_key_ + 1 == keys_begun_;
+    const std::size_t room = killed_.size() - 1;
+    const std::size_t kept = joined ? std::min(killed_count_, room - std::min(room, taken.size())) : 0;
+    const std::span<const wchar_t> added = taken.first(std::min(taken.size(), room));
+    if (from < cursor) {
+        // Killed backward: before what was killed.
+        std::copy_backward(killed_.begin(), killed_.begin() + static_cast<std::ptrdiff_t>(kept),
+                           killed_.begin() + static_cast<std::ptrdiff_t>(kept + added.size()));
+        std::copy(added.begin(), added.end(), killed_.begin());
+    } else {
+        std::copy(added.begin(), added.end(), killed_.begin() + static_cast<std::ptrdiff_t>(kept));
+    }
+    killed_count_ = kept + added.size();
+    last_kill_key_ = keys_begun_;
+    if (from > cursor) {
+        el_cursor(editor_, static_cast<int>(end - cursor));
+    }
+    el_wdeletestr(editor_, static_cast<int>(end - start));
+    return CC_REFRESH;
 }
 
 unsigned char LineEditor::backward_word(editline* editor, int /*key*/)
@@ -573,6 +627,9 @@ bool LineEditor::takes(unsigned char byte, wchar_t typed, bool quoted)
     constexpr wchar_t QUOTE = 0x16;
     const KeyState state = key_state_;
     key_state_ = quoted ? KeyState::Plain : next_key_state(state, byte);
+    if (state == KeyState::Plain) {
+        ++keys_begun_;
+    }
     const bool printable = byte >= ' ' && byte != DELETE;
     if (state == KeyState::Plain && printable && text_of(*el_wline(editor_)).size() >= LINE_LIMIT) {
         return false;

@@ -67,6 +67,13 @@ class LineEditor {
     static unsigned char rub_out_word(editline* editor, int key);
     static unsigned char rub_out_alphanumeric_word(editline* editor, int key);
     static unsigned char backward_word(editline* editor, int key);
+    static unsigned char kill_to_start(editline* editor, int key);
+    static unsigned char kill_to_end(editline* editor, int key);
+    static unsigned char yank(editline* editor, int key);
+    // Rubs out the line from `from` to the cursor (`from` before it) or from
+    // the cursor to `from` (after it), into the kill buffer: after the text
+    // killed by the key just before, where that was a kill too, else in its place.
+    unsigned char kill(std::size_t from);
     static unsigned char forward_word(editline* editor, int key);
     // The next byte typed, or the first of those read ahead: 1, or what
     // read_character returns for the end of input (0) or an error (-1).
@@ -103,6 +110,11 @@ class LineEditor {
     std::array<wchar_t, PROMPT_LIMIT + 1> prompt_{};
     KeyState key_state_ = KeyState::Plain;
     bool quoting_ = false; // the last key given was Ctrl-V: the next is taken as it is
+    // What the kills took, for Ctrl-Y; the keys begun so far, and the one that killed last.
+    std::array<wchar_t, 2 * LINE_LIMIT + 1> killed_{};
+    std::size_t killed_count_ = 0;
+    std::size_t keys_begun_ = 0;
+    std::size_t last_kill_key_ = 0;
     // Bytes read but not yet given: those after an ESC, or those that did
     // not make a UTF-8 character.
     std::array<unsigned char, 8> ahead_{};

@@ -33,6 +33,9 @@ inline constexpr const wchar_t* END_OR_DELETE = L"rovnice-end-or-delete";
 inline constexpr const wchar_t* RUB_OUT_WORD = L"rovnice-rub-out-word";
 inline constexpr const wchar_t* RUB_OUT_ALPHANUMERIC_WORD = L"rovnice-rub-out-alphanumeric-word";
 inline constexpr const wchar_t* BACKWARD_WORD = L"rovnice-backward-word";
+inline constexpr const wchar_t* KILL_TO_START = L"rovnice-kill-to-start";
+inline constexpr const wchar_t* KILL_TO_END = L"rovnice-kill-to-end";
+inline constexpr const wchar_t* YANK = L"rovnice-yank";
 inline constexpr const wchar_t* FORWARD_WORD = L"rovnice-forward-word";
 
 // The keys bound over libedit's emacs keys: Home, End, Delete and Insert as
@@ -41,8 +44,10 @@ inline constexpr const wchar_t* FORWARD_WORD = L"rovnice-forward-word";
 // by whole characters; Ctrl-W back to the blank before the word, Ctrl-U back
 // to the line's start and Alt-Backspace back over letters and digits, and
 // Ctrl-Left and Ctrl-Right over them (xterm's ESC [ 1 ; 5 D, rxvt's ESC O d,
-// and ESC [ 5 D), as in bash.
-inline constexpr std::array<KeyBinding, 29> BOUND_KEYS{{
+// and ESC [ 5 D), as in bash; what those keys and Ctrl-K kill goes to the
+// editor's own kill buffer, kills one right after another joined, and Ctrl-Y
+// yanks it.
+inline constexpr std::array<KeyBinding, 31> BOUND_KEYS{{
     {L"\033[H", L"ed-move-to-beg"},
     {L"\033OH", L"ed-move-to-beg"},
     {L"\033[1~", L"ed-move-to-beg"},
@@ -63,7 +68,9 @@ inline constexpr std::array<KeyBinding, 29> BOUND_KEYS{{
     {L"^H", RUB_OUT_CHARACTER},
     {L"^D", END_OR_DELETE},
     {L"^W", RUB_OUT_WORD},
-    {L"^U", L"vi-kill-line-prev"},
+    {L"^U", KILL_TO_START},
+    {L"^K", KILL_TO_END},
+    {L"^Y", YANK},
     {L"\033^?", RUB_OUT_ALPHANUMERIC_WORD},
     {L"\033^H", RUB_OUT_ALPHANUMERIC_WORD},
     {L"\033[1;5D", BACKWARD_WORD},

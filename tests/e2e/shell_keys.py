@@ -404,9 +404,31 @@ def redrawn_on_the_top_row(program):
         return problems + ended_at_b(terminal)
 
 
+def kills_joined(program):
+    """Kills one right after another are yanked back together, as readline
+    has them: 11 22 33, Ctrl-W twice, then Ctrl-Y gives 11 22 33 again; a key
+    between two kills parts them (Ctrl-W, Left, Ctrl-W, End, Ctrl-Y gives the
+    last alone, 22); Ctrl-K and Ctrl-U kill too."""
+    problems = []
+    with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8") as terminal:
+        cases = ((["C-w", "C-w", "C-y"], "a= 11 22 33"), (["C-w", "Left", "C-w", "End", "C-y"], "a= 11  22"),
+                 (["C-a", "C-k", "C-y", "C-y"], "a= 11 22 3311 22 33"), (["Left", "C-u", "C-y"], "a= 11 22 33"))
+        for keys, shown in cases:
+            terminal.type("11 22 33")
+            terminal.wait_for_end("a= 11 22 33")
+            terminal.keys(*keys)
+            terminal.wait_for_cursor(len(shown) - (1 if keys[0] == "Left" else 0))
+            if not terminal.screen().endswith(shown.rstrip()):
+                problems.append(f"{' '.join(keys)}: the screen shows\n{terminal.screen()}")
+            terminal.keys("End", "C-u")
+            terminal.wait_for_end("a= ")
+        terminal.keys("C-d")
+        return problems + tmux_terminal.status_problems(terminal)
+
+
 CASES = [latin_1_letters, redrawn_in_place, rewrapped_narrower, whole_characters, quoted_control_character_kept,
          no_width_told, home_end_delete, dumb_terminal_resized, shell_words, unbound_keys_dropped, word_moves,
-         quoted_escape, redrawn_on_the_top_row]
+         quoted_escape, redrawn_on_the_top_row, kills_joined]
 
 
 def main():
