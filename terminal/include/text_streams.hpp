@@ -16,8 +16,9 @@ namespace rovnice {
 inline constexpr int WRITTEN_NUMBER_DIGITS = 6;
 inline constexpr std::size_t WRITTEN_NUMBER_LIMIT = 13;
 
-// Text gathered in a buffer and handed on in pieces as large as the buffer,
-// as LLVM's raw_ostream does: a kind of output says where the pieces go.
+// Text gathered in a buffer and handed on when the buffer has no room for
+// more or is flushed, a piece larger than the buffer at once, as LLVM's
+// raw_ostream does: a kind of output says where the pieces go.
 class TextOutput {
   public:
     TextOutput(const TextOutput&) = delete;
