@@ -1,10 +1,12 @@
-// The page: the program's dialogue as a transcript and a text field, and
-// the plot of its equations beside it. What the program writes, and what is
-// typed as a terminal echoes it, go into the transcript; the line being typed
-// is a text field right after the pending prompt, which labels it. Buttons do what a phone's keyboard cannot type: the
-// end of input (Ctrl-D), an interrupt (Ctrl-C) and a new run (Znovu). The
-// current run is window.rovnice: `output` (what the program wrote), `status`
-// (null while it runs) and `restart()`.
+// The page: the program's runs, with the dialogue's field and buttons, the
+// plot and the steps beside them, printing and the link to a session. What
+// the program writes, and what is typed as a terminal echoes it, go into the
+// transcript (transcript.js); the line being typed is a text field right
+// after the pending prompt, which names it. Buttons do what a phone's
+// keyboard cannot type: the end of input (Ctrl-D), an interrupt (Ctrl-C) and
+// a new run (Znovu). The current run is window.rovnice, for the tests:
+// `output` (what the program wrote), `status` (null while it runs),
+// `restart()`, and the plot's sound (`soundPlaying`, `renderSound(parts)`).
 import { History, inserted, rubbedOut } from "./line_discipline.js";
 import { loadProgram } from "./loading.js";
 import { equationsFrom } from "./record.js";
@@ -12,6 +14,8 @@ import { fragmentOf, sessionIn } from "./share.js";
 import { Plot } from "./plot_view.js";
 import { Input, run } from "./runtime.js";
 import { StepsPanel } from "./steps_view.js";
+import { followViewport, workOffline } from "./surroundings.js";
+import { Transcript } from "./transcript.js";
 
 // The status of a run that the program ended by a trap, as a shell reports an abort.
 const TRAP_STATUS = 134;
@@ -92,41 +96,9 @@ function showProblem(text, detail = "") {
   problem.hidden = false;
 }
 
-function scrollToEnd() {
-  screen.scrollTop = screen.scrollHeight;
-}
-
-// The transcript's text, and its last word, which may go on in the next text shown.
-let shown = "";
-let lastWord = null;
-
-function clearTranscript() {
-  shown = "";
-  lastWord = document.createTextNode("");
-  transcript.replaceChildren(lastWord);
-}
-
-// Text as the transcript's nodes: a word with a hyphen or a slash inside
-// (-0-1i, (a/n):) in a span that does not wrap, since browsers break lines
-// after either.
-function nodesOf(text) {
-  return text.split(/(\S*\S[-/]\S*)/).map((part, index) => {
-    if (index % 2 === 0) return document.createTextNode(part);
-    return Object.assign(document.createElement("span"), { className: "word", textContent: part });
-  });
-}
-
-// Text shown in the transcript; the field is labelled by what follows its last line end.
-function show(text) {
-  shown += text;
-  const words = lastWord.data + text;
-  const whole = Math.max(words.lastIndexOf(" "), words.lastIndexOf("\n")) + 1;
-  lastWord.before(...nodesOf(words.slice(0, whole)));
-  lastWord.data = words.slice(whole);
-  const pending = shown.slice(shown.lastIndexOf("\n") + 1).trim();
-  field.setAttribute("aria-label", pending || UNPROMPTED);
-  scrollToEnd();
-}
+// The field is named by the pending prompt.
+const lines = new Transcript({ screen, transcript, prompted: (pending) => field.setAttribute("aria-label", pending || UNPROMPTED) });
+const show = (text) => lines.show(text);
 
 // The field as wide as what it holds, a character to spare, in the
 // transcript's monospace characters; the style keeps it within the screen.
@@ -287,7 +259,7 @@ async function start() {
     renderSound: (parts) => plot.renderedSound(parts),
     restart,
   };
-  clearTranscript();
+  lines.clear();
   show("");
   plot.clear();
   steps.clear();
@@ -398,25 +370,8 @@ againButton.addEventListener("click", () => {
   restart();
 });
 
-// The page's height follows the part of the screen left by a phone's
-// keyboard, so that the field stays in view above it.
-const viewport = window.visualViewport;
-if (viewport) {
-  const fit = () => {
-    if (Math.abs(viewport.scale - 1) > 0.01) return;
-    document.documentElement.style.setProperty("--viewport-height", `${viewport.height}px`);
-    scrollToEnd();
-  };
-  viewport.addEventListener("resize", fit);
-  fit();
-}
-
-// After one visit the page opens offline. Only a served page has a worker:
-// the self-contained one carries everything, and from disk there is none.
-if ("serviceWorker" in navigator && isSecureContext && location.protocol.startsWith("http") && !byId("program")) {
-  // The page works without it; a refusal is no reason to say anything.
-  navigator.serviceWorker.register("service_worker.js").catch(() => {});
-}
+followViewport(() => lines.scrollToEnd());
+workOffline();
 
 // Where this script runs, the page works: the note for a page that cannot is not needed.
 byId("from-disk")?.remove();
