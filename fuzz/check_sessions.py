@@ -6,8 +6,9 @@
 For every file: the program ends within a time that grows with the input's
 size, exits with status 0, writes nothing to standard error (so no sanitizer
 reported anything), and what it writes is the dialogue in its order, made of
-its own texts and numbers: whole, or cut short by the end of input right after
-a prompt and followed by a line end. Prints one line per failing file and exits 1 if any failed.
+its own texts (those of tests/e2e/sessions.py) and numbers: whole, or cut
+short by the end of input right after a prompt and followed by a line end.
+Prints one line per failing file and exits 1 if any failed.
 """
 import pathlib
 import re
@@ -15,13 +16,23 @@ import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "e2e"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests"))
 import processes  # noqa: E402
+import sessions  # noqa: E402
+from facts import EQUATION_COUNT  # noqa: E402
 
 BASE_SECONDS = 2.0
 SECONDS_PER_BYTE = 20e-6
 
 NUMBER = r"-?(?:nan|inf|\d+(?:\.\d+)?(?:e[+-]\d+)?)"
-RETRY = r"Nespravny vstup \(neni to cislo\)\. Zkus to znovu\. \n"
+
+
+def text(words):
+    """One of the dialogue's texts (sessions.py), as a pattern that matches it alone."""
+    return re.escape(words.decode())
+
+
+RETRY = text(sessions.RETRY)
 
 
 def prompt(label):
@@ -38,22 +49,23 @@ def prefixes(parts):
 
 
 # The entry, cut where each of its reads waits.
-ENTRY = [r"Zadej 2 rovnic ve tvaru ax\^2\+bx\+c=0 :\nRovnice c\.1:\n" + prompt("a"), prompt("b"), prompt("c"),
-         r"Rovnice c\.2:\n" + prompt("a"), prompt("b"), prompt("c")]
-CHOOSE = r"Zadej cislo rovnice, kterou chces vypsat:\n" + prompt("i")
-OUT_OF_RANGE = r"Nezadal jsi cislo mezi 1 a 2\. Zkus to znovu\.\n"
-EQUATION = rf"\nRovnice c\. [12]: {NUMBER}x\^2\+?{NUMBER}x\+?{NUMBER}=0\n\n"
-COMPLEX = rf"Jedna se o kvadratickou rovnici\. Ma dva komplexni koreny ({NUMBER})\+({NUMBER})i a ({NUMBER})-({NUMBER})i"
+ENTRY = [text(sessions.HEADING) + prompt("a"), prompt("b"), prompt("c"),
+         text(sessions.EQUATION_HEADING % 2) + prompt("a"), prompt("b"), prompt("c")]
+CHOOSE = text(sessions.CHOOSE) + prompt("i")
+OUT_OF_RANGE = text(sessions.OUT_OF_RANGE)
+SHOWN = "|".join(text(sessions.SHOWN % number) for number in range(1, EQUATION_COUNT + 1))
+EQUATION = rf"(?:{SHOWN}){NUMBER}x\^2\+?{NUMBER}x\+?{NUMBER}=0\n\n"
+COMPLEX = text(sessions.SENTENCES["ComplexRoots"]) + rf"({NUMBER})\+({NUMBER})i a ({NUMBER})-({NUMBER})i"
 SOLUTION = "|".join([
-    r"Rovnice nema reseni\.",
-    r"Resenim rovnice jsou vsechna realna cisla\.",
-    rf"Jedna se o linerni rovnici\. Ma reseni: {NUMBER}",
-    rf"Jedna se o kvadratickou rovnici\. Ma dva realne koreny {NUMBER} a {NUMBER}",
-    rf"Jedna se o kvadratickou rovnici\. Ma jeden dvojnasobny realny koren {NUMBER}",
+    text(sessions.SENTENCES["NoSolution"]),
+    text(sessions.SENTENCES["AllReals"]),
+    text(sessions.SENTENCES["Linear"]) + NUMBER,
+    text(sessions.SENTENCES["TwoRealRoots"]) + f"{NUMBER} a {NUMBER}",
+    text(sessions.SENTENCES["DoubleRoot"]) + NUMBER,
     COMPLEX,
 ])
-SHOW = r"Chces vypsat reseni rovnice\? \(a/n\): "
-NEXT = r"Chces vypsat dalsi rovnici\? \(a/n\): "
+SHOW = text(sessions.SHOW_QUESTION)
+NEXT = text(sessions.NEXT_QUESTION)
 BROWSE_PASS = rf"{CHOOSE}(?:{OUT_OF_RANGE}|{EQUATION}{SHOW}(?:\n(?:{SOLUTION})\n\n)?{NEXT})"
 # A whole dialogue ends with the answer to the last question; one cut short by
 # the end of input ends right after a prompt, then the line end of the end.

@@ -15,7 +15,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import processes  # noqa: E402
-from sessions import HEADING, RETRY  # noqa: E402
+from sessions import (CHOOSE, EQUATION_HEADING, HEADING, NEXT_QUESTION, OUT_OF_RANGE, RETRY,  # noqa: E402
+                      SENTENCES, SHOW_QUESTION, SHOWN)
 
 # Only a prompt that never comes (it was not flushed) is waited for this long;
 # under wine or qemu on a loaded machine one that comes can take seconds.
@@ -26,15 +27,14 @@ STEPS = [
     (HEADING.decode() + "a= ", "1\n"),
     ("b= ", "-3\n"),
     ("c= ", "2\n"),
-    ("Rovnice c.2:\na= ", "x\n"),
+    ((EQUATION_HEADING % 2).decode() + "a= ", "x\n"),
     (RETRY.decode() + "a=", "1\n"),
     ("b= ", "0\n"),
     ("c= ", "1\n"),
-    ("Zadej cislo rovnice, kterou chces vypsat:\ni= ", "3\n"),
-    ("Nezadal jsi cislo mezi 1 a 2. Zkus to znovu.\nZadej cislo rovnice, kterou chces vypsat:\ni= ", "2\n"),
-    ("\nRovnice c. 2: 1x^2+0x+1=0\n\nChces vypsat reseni rovnice? (a/n): ", "a\n"),
-    ("\nJedna se o kvadratickou rovnici. Ma dva komplexni koreny -0+1i a -0-1i\n\n"
-     "Chces vypsat dalsi rovnici? (a/n): ", "n\n"),
+    (CHOOSE.decode() + "i= ", "3\n"),
+    ((OUT_OF_RANGE + CHOOSE).decode() + "i= ", "2\n"),
+    ((SHOWN % 2).decode() + "1x^2+0x+1=0\n\n" + SHOW_QUESTION.decode(), "a\n"),
+    ("\n" + SENTENCES["ComplexRoots"].decode() + "-0+1i a -0-1i\n\n" + NEXT_QUESTION.decode(), "n\n"),
 ]
 
 

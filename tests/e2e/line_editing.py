@@ -23,18 +23,19 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import tmux_terminal  # noqa: E402
 from cases import run as cases_run  # noqa: E402
-from sessions import HEADING, RETRY  # noqa: E402
+from facts import LINE_LIMIT  # noqa: E402
+from sessions import HEADING, NEXT_QUESTION, RETRY, SHOW_QUESTION  # noqa: E402
 
-LINE_LIMIT = 4095
 PEAK_LIMIT_KIB = 8 * 1024
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
 SCREEN_FIXTURE = os.path.join(FIXTURES, "complete_run.screen")
 FIRST_EQUATION = ["1", "-3", "2"]
 SECOND_EQUATION = ["1", "0", "1"]
-ANSWER_PROMPT = "Chces vypsat reseni rovnice? (a/n):"
-LAST_PROMPT = "Chces vypsat dalsi rovnici? (a/n):"
+ANSWER_PROMPT = SHOW_QUESTION.decode().rstrip()
+LAST_PROMPT = NEXT_QUESTION.decode().rstrip()
 
 
 def lines_of(path):

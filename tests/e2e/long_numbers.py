@@ -18,18 +18,17 @@ import threading
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cases  # noqa: E402
 import processes  # noqa: E402
-from sessions import HEADING, RETRY  # noqa: E402
+from sessions import (CHOOSE, EQUATION_HEADING, HEADING, NEXT_QUESTION, RETRY, SENTENCES,  # noqa: E402
+                      SHOW_QUESTION, SHOWN)
 
 LENGTH = 10**8
 PEAK_LIMIT_KIB = 8 * 1024
 WAIT_SECONDS = 60
-LAST_QUESTION = b"Chces vypsat dalsi rovnici? (a/n): "
 
 
 def transcript(coefficients_output, equation_line, solution):
-    return (HEADING + coefficients_output + b"Rovnice c.2:\na= b= c= Zadej cislo rovnice, kterou chces vypsat:\ni= "
-            b"\nRovnice c. 1: " + equation_line + b"\n\nChces vypsat reseni rovnice? (a/n): \n" + solution
-            + b"\n\n" + LAST_QUESTION)
+    return (HEADING + coefficients_output + EQUATION_HEADING % 2 + b"a= b= c= " + CHOOSE + b"i= " + SHOWN % 1
+            + equation_line + b"\n\n" + SHOW_QUESTION + b"\n" + solution + b"\n\n" + NEXT_QUESTION)
 
 
 CASES = {
@@ -37,11 +36,11 @@ CASES = {
     "ten_to_the_eighth_digits": (
         b"1" * LENGTH + b"\n1\n0\n2\n",
         transcript(b"a= " + RETRY + b"a=b= c= ", b"1x^2+0x+2=0",
-                   b"Jedna se o kvadratickou rovnici. Ma dva komplexni koreny -0+1.41421i a -0-1.41421i")),
+                   SENTENCES["ComplexRoots"] + b"-0+1.41421i a -0-1.41421i")),
     # Below the smallest subnormal: it reads as 0.
     "ten_to_the_eighth_zeros_after_the_point": (
         b"1\n0." + b"0" * LENGTH + b"1\n-4\n",
-        transcript(b"a= b= c= ", b"1x^2+0x-4=0", b"Jedna se o kvadratickou rovnici. Ma dva realne koreny 2 a -2")),
+        transcript(b"a= b= c= ", b"1x^2+0x-4=0", SENTENCES["TwoRealRoots"] + b"2 a -2")),
 }
 
 
@@ -55,7 +54,7 @@ def read_all(stream, received, waiting):
     so far ends with the last question, or once the stream ends."""
     while chunk := stream.read1(1 << 16):
         received.append(chunk)
-        if b"".join(received[-2:]).endswith(LAST_QUESTION):
+        if b"".join(received[-2:]).endswith(NEXT_QUESTION):
             waiting.set()
     waiting.set()
 
