@@ -812,7 +812,7 @@ describe("the figure heard", () => {
   }
   const render = (page, parts) => page.evaluate((asked) => window.rovnice.renderSound(asked), parts);
 
-  test("x² − 3x + 2 over its view: the pitch falls, then rises; noise exactly between the roots; a tone at each point; " +
+  test("x² − 3x + 2 over its view: the pitch falls, then rises; noise between the roots and none outside them; a tone at each point; " +
     "heard from the left to the right", async (t) => {
     const page = await shown(t, [1, -3, 2]);
     const tone = await render(page, { tone: true, noise: false, marks: false });
