@@ -7,6 +7,7 @@ import { createServer } from "node:http";
 import { basename, extname, join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { written, writtenWith } from "../../web/src/numbers.js";
+import { czechNumber } from "../../web/src/steps.js";
 
 export const TYPES = {
   ".html": "text/html; charset=utf-8",
@@ -160,12 +161,12 @@ export const STEPS_PAIRS = [
   { typed: ["0", "0", "0", "0", "0", "5"], says: ["každé reálné číslo je řešením", "rovnice nemá řešení"] },
   { typed: ["0", "2", "-4", "1", "-3", "2"], says: ["lineární rovnice", "D > 0: rovnice má dva různé reálné kořeny"] },
   { typed: ["1", "2", "1", "1", "2", "5"], says: ["D = 0: rovnice má jeden dvojnásobný kořen", "komplexně sdružené kořeny"] },
-  { typed: ["1", "1e200", "1", "1", "-1e9", "1"], says: ["Program D nepočítá", "Odečtením dvou skoro stejných čísel"] },
+  { typed: ["1", "1e200", "1", "1", "-1e9", "1"], says: ["Program D nepočítá", "Ve vzorci by se odečetla dvě skoro stejná čísla"] },
   { typed: ["1", "8.98846567431158e307", "1.1102230246251565e-15", "3.89812560456e289", "2", "2.5e-323"],
-    says: ["směrem od nuly", "dosadil x = 2⁻¹⁰¹⁷·y"] },
-  { typed: ["1", "-0", "-0", "1", "-1e300", "1"], says: ["Dvojnásobný kořen", "Při tak velkém b"] },
+    says: ["směrem od nuly", "druhý z Vietova vztahu"] },
+  { typed: ["1", "-0", "-0", "1", "-1e300", "1"], says: ["dvojnásobný kořen", "Program D nepočítá"] },
   { typed: ["1.0715086071862673e301", "2.1430172143725346e301", "1.0715086071862673e301", "-1", "0", "4"],
-    says: ["by dal x₁,₂ = -1 ± nan·i", "Protože b = 0"] },
+    says: ["nevyšlo by mu číslo", "Rovnici upravíme na"] },
 ];
 
 // What is wrong with the panel for equation `number`, whose dialogue wrote
@@ -177,11 +178,15 @@ export function stepsFaults(six, all, { number, roots, says }) {
   if (!six.title?.startsWith(`Postup pro rovnici č. ${number}:`)) faults.push(`the title is "${six.title}"`);
   if (!six.text.includes(says)) faults.push(`no "${says}"`);
   if (!six.hidden || six.spoken.some((words) => words.length === 0)) faults.push("a formula without its reading");
-  const results = (text) => [...text.matchAll(/=(-?(?:inf|[\d.]+(?:e[-+]\d+)?))(?![\d.e])/g)].map((match) => match[1]);
-  for (const root of roots) {
-    if (!results(six.text).includes(root)) faults.push(`no root ${root}`);
-    const long = results(all.text).filter((text) => text !== "inf" && text !== "-inf" && written(Number(text)) === root);
-    if (!root.includes("inf") && !long.some((text) => writtenWith(Number(text), 17) === text)) faults.push(`no root ${root} with 17 digits`);
+  // A formula's result as the panel writes it (=2, ≐−1,5×10⁻³⁰⁰), as a number.
+  const RAISED = "⁻⁰¹²³⁴⁵⁶⁷⁸⁹";
+  const results = (text) => [...text.matchAll(/[=\u2250](\u2212?\d+(?:,\d+)?(?:×10[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)?)(?![\d,×])/g)].map((match) => match[1]);
+  const value = (shown) => Number(shown.replace("\u2212", "-").replace(",", ".")
+    .replace(/×10(.+)/, (_, power) => `e${[...power].map((character) => "-0123456789"[RAISED.indexOf(character)]).join("")}`));
+  for (const root of roots.filter((text) => !text.includes("inf"))) {
+    if (!results(six.text).includes(czechNumber(root))) faults.push(`no root ${root}`);
+    const long = results(all.text).filter((text) => czechNumber(written(value(text))) === czechNumber(root));
+    if (!long.some((text) => czechNumber(writtenWith(value(text), 17)) === text)) faults.push(`no root ${root} with 17 digits`);
   }
   return faults;
 }

@@ -1,116 +1,302 @@
 // The Postup panel's steps under Node.js, from the records the program's own
-// page channel makes (page_records.cpp, the solver's notes): one equation for
-// each path and kind, the Czech words for what the solver did, the numbers
-// put in, the dialogue's roots among them, all 17 digits on the switch, and a
-// Czech reading of every formula.
+// page channel makes (page_records.cpp, the solver's notes): the school way
+// for school equations as whole texts, the computer's way where it changes
+// something, and every number the panel claims checked against exact
+// rational arithmetic on the stored doubles, at 6 and at 17 digits, over
+// equations at both ends of the range and a seeded random draw.
 //
 //   node steps.mjs COMMAND ...     COMMAND runs page_records.cpp
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { test } from "node:test";
-import { superscript, writtenWith } from "../../web/src/numbers.js";
+import { exactly, fromBits, nextBits } from "./doubles.mjs";
+import { superscript } from "../../web/src/numbers.js";
 import { equationsFrom } from "../../web/src/record.js";
 import { ALL_DIGITS, czechNumber, plainText, spoken, stepsOf, typesetEquation } from "../../web/src/steps.js";
 
 const [command, ...commandArguments] = process.argv.slice(2);
 
-// Each row: the coefficients as typed, and what its steps must say (plain
-// text, formulas by their characters), and must not.
-const ROWS = [
-  { typed: "0 0 0", says: ["Koeficienty a, b i c jsou nulové", "0=0", "každé reálné číslo je řešením"],
-    never: ["Diskriminant", "tvar", "Zkouška"] },
-  { typed: "0 0 5", says: ["5=0", "rovnice nemá řešení"], never: ["Diskriminant", "Vrcholový tvar", "Zkouška"] },
-  { typed: "0 2 -4", says: ["lineární rovnice", "x1=(−c) / (b)=(−(-4)) / (2)=2", "b(x−x1)=2(x−2)",
-    "p(x₁) = 0: kořen rovnici vyhovuje."], never: ["jen přibližně", "Diskriminant", "Vrcholový tvar", "Vietovy", "p(x₂)"] },
-  { typed: "1 -3 2", says: ["D=b^2−4ac=(-3)^2−4·1·2=1", "D > 0: rovnice má dva různé reálné kořeny",
-    "Kořen x₁ program spočítal podle tohoto vzorce se znaménkem +", "x1=(−b+√(D)) / (2a)=(−(-3)+√(1)) / (2·1)=2",
-    "Kořen x₂ spočítal z Vietova vztahu", "x2=(2c) / (−b+√(D))=(2·2) / (−(-3)+√(1))=1",
-    "Program rovnici vynásobil 2⁻¹ a počítal s rovnicí", "0.5x^2−1.5x+1=0 Násobení",
-    "Násobení mocninou dvou je v číslech double přesné", "1(x−1.5)^2−0.25", "1(x−2)(x−1)", "x1+x2=3", "x1·x2=2",
-    "p(x₂) = 0"], never: ["Školní vzorec", "Její kořeny y"] },
-  { typed: "1 3 2", says: ["Kořen x₂ program spočítal podle tohoto vzorce se znaménkem −", "Kořen x₁ spočítal z Vietova vztahu"] },
-  { typed: "-1 0 4", says: ["Protože b = 0, nic se neodečítá", "x1=-2,x2=2", "dosadil x = 2¹·y", "-1y^2+0y+1=0"] },
-  { typed: "2 1 -8", says: ["1y^2+0.25y−1=0"] },
-  { typed: "2 0 0", says: ["1x^2+0x+0=0"] },
-  { typed: "0.25 1 1", says: ["Program dosadil x = 2¹·y a počítal s rovnicí", "Její kořeny y nakonec vynásobil 2¹."] },
-  { typed: "1 2 1", says: ["D=b^2−4ac=2^2−4·1·1=0", "D = 0: rovnice má jeden dvojnásobný kořen",
-    "x1=(−b) / (2a)=(−2) / (2·1)=-1", "a(x−x0)^2+y0=1(x+1)^2+0", "a(x−x1)^2=1(x+1)^2", "x1+x1=-2", "x1·x1=1"], never: ["Úprava rozsahu", "p(x₂)"] },
-  { typed: "1 2 5", says: ["D=b^2−4ac=2^2−4·1·5=-16", "D < 0: v oboru reálných čísel rovnice nemá řešení",
-    "komplexně sdružené kořeny", "=-1±2·i", "imaginární √(−D)/2a.", "=1(x+1)^2+4", "2·Re=-2", "Re^2+Im^2=5", "vynásobený 2²"],
-  never: ["Součinový tvar", "p(x"] },
-  { typed: "-1 -2 -5", says: ["=-1±2·i", "a < 0, proto je podíl záporný"] },
-  { typed: "1 1e200 1", says: ["Člen b² je více než 2¹⁰⁹krát větší než 4ac", "Program D nepočítá", "D > 0: rovnice má dva",
-    "p(x₂) = 1, proti největšímu členu, který leží mimo rozsah čísel double.", "x1=(−c) / (b)=(−1) / (1e+200)=-1e-200",
-    "x2=(−b) / (a)=(−1e+200) / (1)=-1e+200",
-    "=-1e-200 x2=", "(1e+200)^2", "by dal x₁ = inf, x₂ = -inf",
-    "Mezivýsledek by tam vyšel mimo rozsah čísel double: přetekl by"] },
-  { typed: "1 -1e9 1", says: ["by dal x₁ = 1e+09, x₂ = 0; program dal x₁ = 1e+09, x₂ = 1e-09. Odečtením dvou skoro stejných čísel",
-    "p(x₁) = 1, proti největšímu členu o velikosti 1e+18.", "splní jen přibližně"] },
-  // (1, 2^1023, 5·2^−52): −c/b is 2.5 units of the smallest subnormal.
-  { typed: "1 8.98846567431158e307 1.1102230246251565e-15",
-    says: ["Podíl pro x₁ vyšel přesně v polovině", "směrem od nuly", "x1=(−c) / (b)"] },
-  // (2^962, 2, 5·2^−1074): the same tie from the scaled formula's 2c / sum.
-  { typed: "3.89812560456e289 2 2.5e-323", says: ["dosadil x = 2⁻¹⁰¹⁷·y, rovnici vynásobil 2¹⁰⁷²", "Podíl pro x₁ vyšel",
-    "směrem od nuly", "D=b^2−4ac=2^2−4·3.89813e+289·2.47033e-323=4", "vynásobený 2⁻¹¹⁰",
-    "1y^2+7.20576e+16·y+1.25=0"] },
-  // (2^1000, 2^1001, 2^1000): b² and 4ac overflow in the textbook formula.
-  { typed: "1.0715086071862673e301 2.1430172143725346e301 1.0715086071862673e301",
-    says: ["vynásobil 2⁻¹⁰⁰⁰", "1x^2+2x+1=0", "by dal x₁,₂ = -1 ± nan·i; program dal x₁ = -1"] },
-  { typed: "1 -0 -0", says: ["Dvojnásobný kořen", "=0"] },
-  { typed: "1 -1e300 1", says: ["x1=(−b) / (a)=(−(-1e+300)) / (1)=1e+300", "x2=(−c) / (b)=(−1) / (-1e+300)=1e-300",
-    "=1e+300 x2="] },
-  // The textbook formula: a D of the other sign where b² and 4ac underflow, a
-  // root lost to cancellation beside one beyond the range, the last digit.
-  { typed: "1e-200 1e-200 1e-200",
-    says: ["by dal x₁ = -0.5; program dal x₁,₂ = -0.5 ± 0.866025·i. Mezivýsledek by tam vyšel mimo rozsah"] },
-  { typed: "4.9e-324 1 1", says: ["by dal x₁ = 0, x₂ = -inf; program dal x₁ = -1, x₂ = -inf. Odečtením dvou skoro stejných čísel"] },
-  { typed: "1 -1 -1", says: ["by dal x₁ = 1.61803, x₂ = -0.618034; program dal x₁ = 1.61803, x₂ = -0.618034. Liší se jen zaokrouhlením"] },
-  // Ties in x2, toward zero, and at the root itself.
-  { typed: "-5.486124068793689e303 0.00011693996898650718 4.8e-322", says: ["Podíl pro x₂ vyšel", "směrem k nule"] },
-  { typed: "8.98846567431158e307 0.9683183096485084 -2.295567959501625e-308", says: ["Ta polovina je sama přesným kořenem"] },
-  // Rescaled with m + k = 0, where D needs no factor, and with m = k.
-  { typed: "4 1 0.25", says: ["dosadil x = 2⁻²·y, rovnici vynásobil 2²"], never: ["Diskriminant výše"] },
-  { typed: "8 1 2", says: ["vynásobený 2⁴"] },
-];
-
-function records(rows) {
-  const lines = execFileSync(command, [...commandArguments], { input: rows.map((row) => row.typed).join("\n") + "\n",
-    encoding: "utf8" }).split("\n");
-  return rows.map((row, index) => {
+function records(typed) {
+  const lines = execFileSync(command, [...commandArguments], { input: typed.join("\n") + "\n", encoding: "utf8" }).split("\n");
+  return typed.map((_, index) => {
     const numbers = lines[2 * index].split(" ").map((text) => (text.includes("nan") ? NaN : Number(text.replace("inf", "Infinity"))));
     return equationsFrom(numbers, `${lines[2 * index + 1]}\n`)[0];
   });
 }
 
-const equations = records(ROWS);
-const textOf = ({ title, sections }) => [title, ...sections.flatMap(({ heading, paragraphs }) => [heading, ...paragraphs.map(plainText)])].join("\n");
-// Whether a formula in the text gives a number as a result: "=2", not "=2.5" for 2.
-const putIn = (text, number) => new RegExp(`=${number.replace(/[.+]/g, "\\$&")}(?![\\d.e])`).test(text);
-const formulasOf = ({ sections }) => sections.flatMap(({ paragraphs }) => paragraphs.flat()).filter((piece) => typeof piece !== "string");
+const textOf = ({ sections }) => sections.flatMap(({ heading, paragraphs }) => [`## ${heading}`, ...paragraphs.map(plainText)]);
 
-test("each path and kind is told in Czech, with the numbers put in; words meet words only in one text", () => {
+// The school equations, as a Czech textbook solves them: nothing of the computer's numbers.
+const SCHOOL = [
+  ["1 -5 6", [
+    "## Druh rovnice",
+    "Koeficient a není nulový: je to kvadratická rovnice: x^2−5x+6=0",
+    "## Diskriminant",
+    "D=b^2−4ac=(−5)^2−4·1·6=25−24=1",
+    "D > 0: rovnice má dva různé reálné kořeny.",
+    "## Kořeny",
+    "Kořeny dává vzorec x1,2=(−b±√(D))/(2a)=(5±√(1))/(2)=(5±1)/(2) x1=(5+1)/(2)=(6)/(2)=3 x2=(5−1)/(2)=(4)/(2)=2",
+    "## Tvary rovnice",
+    "Vrcholový tvar: a(x−x0)^2+y0=(x−2,5)^2−0,25 Vrchol paraboly je V=[2,5; −0,25]",
+    "Součinový tvar: a(x−x1)(x−x2)=(x−3)(x−2)",
+    "## Zkouška",
+    "Zkouška dosazením do levé strany L a pravé strany P = 0: L(3)=3^2−5·3+6=9−15+6=0=P(3) L(2)=2^2−5·2+6=4−10+6=0=P(2) Oba kořeny rovnici vyhovují.",
+    "Vietovy vztahy: x1+x2=3+2=5=(−b)/(a)=(5)/(1) x1·x2=3·2=6=(c)/(a)=(6)/(1) Součet i součin kořenů souhlasí.",
+  ]],
+  ["1 -4 0", [
+    "## Druh rovnice",
+    "Koeficient a není nulový: je to kvadratická rovnice bez absolutního členu: x^2−4x=0",
+    "## Kořeny",
+    "Vytkneme x: x(x−4)=0 Součin je nulový, právě když je nulový některý z činitelů: x1=(−b)/(a)=(4)/(1)=4 x2=0",
+    "## Tvary rovnice",
+    "Vrcholový tvar: a(x−x0)^2+y0=(x−2)^2−4 Vrchol paraboly je V=[2; −4]",
+    "Součinový tvar: a(x−x1)(x−x2)=x(x−4)",
+    "## Zkouška",
+    "Zkouška dosazením do levé strany L a pravé strany P = 0: L(4)=4^2−4·4=16−16=0=P(4) L(0)=0^2−4·0=0=0=P(0) Oba kořeny rovnici vyhovují.",
+    "Vietovy vztahy: x1+x2=4+0=4=(−b)/(a)=(4)/(1) x1·x2=4·0=0=(c)/(a)=(0)/(1) Součet i součin kořenů souhlasí.",
+  ]],
+  ["1 0 -4", [
+    "## Druh rovnice",
+    "Koeficient a není nulový: je to kvadratická rovnice bez lineárního členu (ryze kvadratická): x^2−4=0",
+    "## Kořeny",
+    "Rovnici upravíme na x^2=(−c)/(a)=(4)/(1)=4 a odmocníme: x1,2=±2 x1=2 x2=−2",
+    "## Tvary rovnice",
+    "Vrcholový tvar: a(x−x0)^2+y0=x^2−4 Vrchol paraboly je V=[0; −4]",
+    "Součinový tvar: a(x−x1)(x−x2)=(x−2)(x+2)",
+    "## Zkouška",
+    "Zkouška dosazením do levé strany L a pravé strany P = 0: L(2)=2^2−4=4−4=0=P(2) L(−2)=(−2)^2−4=4−4=0=P(−2) Oba kořeny rovnici vyhovují.",
+    "Vietovy vztahy: x1+x2=2+(−2)=0=(−b)/(a)=(0)/(1) x1·x2=2·(−2)=−4=(c)/(a)=(−4)/(1) Součet i součin kořenů souhlasí.",
+  ]],
+  ["1 0 4", [
+    "## Druh rovnice",
+    "Koeficient a není nulový: je to kvadratická rovnice bez lineárního členu (ryze kvadratická): x^2+4=0",
+    "## Kořeny",
+    "Rovnici upravíme na x^2=(−c)/(a)=(−4)/(1)=−4 Druhá mocnina reálného čísla není záporná, a tak v oboru reálných čísel rovnice nemá řešení. V oboru komplexních čísel jsou kořeny x1,2=±2i",
+    "## Tvary rovnice",
+    "Vrcholový tvar: a(x−x0)^2+y0=x^2+4 Vrchol paraboly je V=[0; 4]",
+    "## Zkouška",
+    "Zkouška dosazením do levé strany L a pravé strany P = 0: L(2i)=(2i)^2+4=−4+4=0=P(2i) L(−2i)=(−2i)^2+4=−4+4=0=P(−2i) Oba kořeny rovnici vyhovují.",
+    "Vietovy vztahy: x1+x2=(2i)+(−2i)=0=(−b)/(a)=(0)/(1) x1·x2=(2i)·(−2i)=4=(c)/(a)=(4)/(1) Součet i součin kořenů souhlasí.",
+  ]],
+  ["1 -6 9", [
+    "## Druh rovnice",
+    "Koeficient a není nulový: je to kvadratická rovnice: x^2−6x+9=0",
+    "## Diskriminant",
+    "D=b^2−4ac=(−6)^2−4·1·9=36−36=0",
+    "D = 0: rovnice má jeden dvojnásobný kořen.",
+    "## Kořeny",
+    "Dvojnásobný kořen je x1=x2=(−b)/(2a)=(6)/(2)=3",
+    "## Tvary rovnice",
+    "Vrcholový tvar: a(x−x0)^2+y0=(x−3)^2 Vrchol paraboly je V=[3; 0]",
+    "Součinový tvar: a(x−x1)^2=(x−3)^2",
+    "## Zkouška",
+    "Zkouška dosazením do levé strany L a pravé strany P = 0: L(3)=3^2−6·3+9=9−18+9=0=P(3) Kořen rovnici vyhovuje.",
+    "Vietovy vztahy: x1+x2=3+3=6=(−b)/(a)=(6)/(1) x1·x2=3·3=9=(c)/(a)=(9)/(1) Součet i součin kořenů souhlasí.",
+  ]],
+  ["2 4 2", [
+    "## Druh rovnice",
+    "Koeficient a není nulový: je to kvadratická rovnice: 2x^2+4x+2=0",
+    "## Diskriminant",
+    "D=b^2−4ac=4^2−4·2·2=16−16=0",
+    "D = 0: rovnice má jeden dvojnásobný kořen.",
+    "## Kořeny",
+    "Dvojnásobný kořen je x1=x2=(−b)/(2a)=(−4)/(4)=−1",
+    "## Tvary rovnice",
+    "Vrcholový tvar: a(x−x0)^2+y0=2(x+1)^2 Vrchol paraboly je V=[−1; 0]",
+    "Součinový tvar: a(x−x1)^2=2(x+1)^2",
+    "## Zkouška",
+    "Zkouška dosazením do levé strany L a pravé strany P = 0: L(−1)=2·(−1)^2+4·(−1)+2=2−4+2=0=P(−1) Kořen rovnici vyhovuje.",
+    "Vietovy vztahy: x1+x2=(−1)+(−1)=−2=(−b)/(a)=(−4)/(2) x1·x2=(−1)·(−1)=1=(c)/(a)=(2)/(2) Součet i součin kořenů souhlasí.",
+  ]],
+  ["0 2 -4", [
+    "## Druh rovnice",
+    "Koeficient a je nulový: je to lineární rovnice: 2x−4=0 Člen bez x převedeme na druhou stranu a rovnici vydělíme koeficientem u x: 2x=4 x1=(−c)/(b)=(4)/(2)=2",
+    "## Tvary rovnice",
+    "Součinový tvar: b(x−x1)=2(x−2)",
+    "## Zkouška",
+    "Zkouška dosazením do levé strany L a pravé strany P = 0: L(2)=2·2−4=4−4=0=P(2) Kořen rovnici vyhovuje.",
+  ]],
+  ["0 0 0", [
+    "## Druh rovnice",
+    "Koeficienty a, b i c jsou nulové, a tak rovnice zní 0=0 To platí pro každé x: každé reálné číslo je řešením.",
+  ]],
+  ["0 0 5", [
+    "## Druh rovnice",
+    "Koeficienty a i b jsou nulové, a tak rovnice zní 5=0 To neplatí pro žádné x: rovnice nemá řešení.",
+  ]],
+];
+
+test("school equations read as a textbook solves them, with nothing about the computer", () => {
+  const equations = records(SCHOOL.map(([typed]) => typed));
+  for (const [index, [typed, expected]] of SCHOOL.entries()) assert.deepEqual(textOf(stepsOf(equations[index])), expected, typed);
+});
+
+// Each row: the coefficients as typed, and what its steps must say (plain
+// text, formulas by their characters), and must not.
+const ROWS = [
+  { typed: "1 -3 1", says: ["x1=(3+√(5))/(2)≐2,61803", "(x−2,61803)(x−0,381966) s kořeny zaokrouhlenými",
+    "levá strana vyjde jen skoro nula"], never: ["Jak počítal počítač", "=P("] },
+  { typed: "1 2 5", says: ["√(−16)=4i", "=(−2±4i)/(2) x1=−1+2i,x2=−1−2i", "L(−1+2i)=(−1+2i)^2+2·(−1+2i)+5=(−3−4i)+(−2+4i)+5=0=P(−1+2i)",
+    "x1·x2=(−1+2i)·(−1−2i)=5=(c)/(a)"], never: ["Součinový tvar", "Re", "Im"] },
+  { typed: "-1 -2 -5", says: ["x1=−1+2i,x2=−1−2i"] },
+  { typed: "1 -0 -0", says: ["Z rovnice x^2=0 plyne jediný, dvojnásobný kořen x1=x2=0", "Vrcholový tvar: a(x−x0)^2+y0=x^2"] },
+  { typed: "2 0 -8", says: ["2x^2−8", "V=[0; −8]"] },
+  { typed: "-1 1 0", says: ["x(−x+1)=0"] },
+  { typed: "0.1 0.6 0.9", says: ["0,1; 0,6 a 0,9 neuloží přesně", "0,1 uloží jako 0,1000000000000000055511151…",
+    "S přesně zadanými čísly by vyšlo D = 0 a dvojnásobný kořen."] },
+  // Kahan's: the computed D is 0, the exact one of the stored doubles 7.5625.
+  { typed: "94906265.625 -189812534 94906268.375", says: ["=7,5625", "jemu tak vyšlo D=0 místo přesné hodnoty 7,5625",
+    "Druh rovnice program určil podle tohoto D: D = 0"] },
+  { typed: "1 1e200 1", says: ["(1×10²⁰⁰)^2", "vyšlo by x₁ = číslo mimo rozsah, x₂ = číslo mimo rozsah; program dal x₁ = −1×10⁻²⁰⁰",
+    "Součin b² by vyšel větší, než počítač zapíše (přetekl by). Program D nepočítá: b² je víc než 2¹⁰⁹krát větší než 4ac"] },
+  { typed: "1 -1e9 1", says: ["vyšlo by x₁ = 1×10⁹, x₂ = 0; program dal x₁ = 1×10⁹, x₂ = 1×10⁻⁹. Ve vzorci by se odečetla dvě skoro stejná čísla",
+    "a druhý z Vietova vztahu"] },
+  // b² and 4ac subnormal: they add, and the loss is the subnormals' rounding, not a cancellation.
+  { typed: "1e-160 1e-160 -1e-160", says: ["=1×10⁻³²⁰+4×10⁻³²⁰=5×10⁻³²⁰", "Součiny b² i 4ac by vyšly tak malé",
+    "Program proto rovnici vynásobil 2⁵³², aby mezivýsledky zůstaly v rozsahu. Násobení mocninou dvou je přesné"], never: ["odečetla"] },
+  { typed: "1.0715086071862673e301 2.1430172143725346e301 1.0715086071862673e301",
+    says: ["nevyšlo by mu číslo; program dal x₁ = x₂ = −1. Součiny b² i 4ac by vyšly větší, než počítač zapíše (přetekly by)",
+      "vynásobil 2⁻¹⁰⁰⁰"] },
+  { typed: "4.9e-324 1 1", says: ["Kořen x₂ leží mimo rozsah čísel, které počítač zapíše.", "Součinový tvar se s kořenem", "L(−1)=", "ani Vietovy vztahy udělat nejde"] },
+  { typed: "0 1e-300 1e300", says: ["=−1×10⁶⁰⁰ Kořen x₁ leží mimo rozsah"] },
+  { typed: "1 1 0.3", says: ["√(−0,2)=i√(0,2)", "x1≐−0,5+0,223607i"] },
+  // (1, 2^1023, 5·2^−52): −c/b is 2.5 units of the smallest subnormal.
+  { typed: "1 8.98846567431158e307 1.1102230246251565e-15", says: ["Podíl pro x₁ vyšel přesně v polovině", "směrem od nuly"] },
+  { typed: "-5.486124068793689e303 0.00011693996898650718 4.8e-322", says: ["Podíl pro x₂ vyšel", "směrem k nule"] },
+  { typed: "8.98846567431158e307 0.9683183096485084 -2.295567959501625e-308", says: ["Ta polovina je sama přesným kořenem"] },
+];
+
+const rowEquations = records(ROWS.map((row) => row.typed));
+
+test("edge equations: the computer's way where it changes something, with the true reason", () => {
   for (const [index, row] of ROWS.entries()) {
-    const steps = stepsOf(equations[index]);
-    const text = textOf(steps);
-    // Two texts side by side would run together on the page, without a space.
-    const paragraphs = steps.sections.flatMap((section) => section.paragraphs);
-    assert.ok(paragraphs.every((paragraph) => paragraph.every((piece, at) => typeof piece !== "string" || typeof paragraph[at + 1] !== "string")),
-      `${row.typed}: two texts side by side`);
+    const text = textOf(stepsOf(rowEquations[index])).join("\n");
     for (const words of row.says) assert.ok(text.includes(words), `${row.typed}: "${words}" in\n${text}`);
     for (const words of row.never ?? []) assert.ok(!text.includes(words), `${row.typed}: no "${words}" in\n${text}`);
   }
 });
 
-test("the roots are the dialogue's, with six digits, and the record's exactly with all 17", () => {
-  for (const equation of equations) {
+// The exact oracle: a double as a fraction (from doubles.mjs, not the page's
+// own arithmetic), sums and products of fractions, and a written number
+// (−1,25×10⁻¹⁶⁰) read back as a fraction.
+const fraction = (value) => {
+  const { n, e } = exactly(value);
+  return e >= 0 ? { n: n << BigInt(e), d: 1n } : { n, d: 1n << BigInt(-e) };
+};
+const add = (p, q) => ({ n: p.n * q.d + q.n * p.d, d: p.d * q.d });
+const mul = (p, q) => ({ n: p.n * q.n, d: p.d * q.d });
+const neg = (p) => ({ n: -p.n, d: p.d });
+const div = (p, q) => (q.n < 0n ? { n: -p.n * q.d, d: p.d * -q.n } : { n: p.n * q.d, d: p.d * q.n });
+const F = (value) => ({ n: BigInt(value), d: 1n });
+const FROM_RAISED = Object.fromEntries([..."⁻⁰¹²³⁴⁵⁶⁷⁸⁹"].map((raised, index) => [raised, "-0123456789"[index]]));
+
+function readBack(text) {
+  const [mantissa, raised = ""] = text.replace("\u2212", "-").split("×10");
+  const exponent = Number([...raised].map((character) => FROM_RAISED[character]).join("") || "0");
+  const [whole, part = ""] = mantissa.replace(",", ".").split(".");
+  const power = exponent - part.length;
+  const n = BigInt(whole + part);
+  const value = power >= 0 ? { n: n * 10n ** BigInt(power), d: 1n } : { n, d: 10n ** BigInt(-power) };
+  return { value, significant: (whole + part).replace(/^-?0*/, "").length || 1 };
+}
+
+// Whether `text` is the exact value rounded to `digits` significant digits:
+// within half a unit of the last digit it may have.
+function roundsTo(text, exact, digits) {
+  const { value, significant } = readBack(text);
+  if (significant > digits) return false;
+  if (exact.n === 0n) return value.n === 0n;
+  const size = (p) => (p.n < 0n ? -p.n : p.n) * 1n;
+  const error = add(value, neg(exact));
+  const magnitude = { n: size(value), d: value.d };
+  if (magnitude.n === 0n) return false;
+  let exponent = Math.floor(Math.log10(Number(magnitude.n.toString().slice(0, 15))) + magnitude.n.toString().length - Math.min(15, magnitude.n.toString().length)
+    - Math.log10(Number(magnitude.d.toString().slice(0, 15))) - (magnitude.d.toString().length - Math.min(15, magnitude.d.toString().length)) + 1e-12);
+  const half = exponent - digits + 1 >= 0 ? { n: 5n * 10n ** BigInt(exponent - digits + 1), d: 10n } : { n: 5n, d: 10n * 10n ** BigInt(digits - 1 - exponent) };
+  // |error| ≤ half, cross-multiplied.
+  return size(error) * half.d <= half.n * error.d;
+}
+
+// inf, NaN or −0 as a number (−0² is the term −x² at 0), x − 0.
+const BAD = /\b(?:inf|nan)\b|NaN|Infinity|undefined|−0(?![,\d^])|x[−+]0(?![,\d])/;
+const NUMBER = "−?\\d+(?:,\\d+)?(?:×10[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)?";
+
+// Every claim the panel makes of numbers, checked: D's value, the vertex, each
+// real root's substitution and whether it is said to satisfy, the scaling's
+// exactness, and no inf, NaN or −0 anywhere.
+function faultsOf(equation, digits) {
+  const text = textOf(stepsOf(equation, digits)).join("\n");
+  const faults = [];
+  const [a, b, c] = [equation.a, equation.b, equation.c].map(fraction);
+  if (BAD.test(text)) faults.push(`inf, NaN or −0 shown: ${text.match(new RegExp(`.{0,20}${BAD.source}.{0,5}`))[0]}`);
+  const discriminant = add(mul(b, b), neg(mul(F(4), mul(a, c))));
+  const d = text.match(new RegExp(`D=b\\^2−4ac=[^ \\n]*=(${NUMBER})\\n`));
+  if (d && !roundsTo(d[1], discriminant, digits)) faults.push(`D shown ${d[1]}`);
+  const vertex = text.match(new RegExp(`V=\\[(${NUMBER});\\s?(${NUMBER})\\]`));
+  if (vertex) {
+    const twoA = mul(F(2), a);
+    const x0 = div(neg(b), twoA);
+    const y0 = add(c, neg(div(mul(b, b), mul(F(4), a))));
+    if (!roundsTo(vertex[1], x0, digits) || !roundsTo(vertex[2], y0, digits)) faults.push(`vertex [${vertex[1]}; ${vertex[2]}]`);
+  }
+  const real = { Linear: 1, DoubleRoot: 1, TwoRealRoots: 2 }[equation.kind] ?? 0;
+  for (const x of [equation.x1, equation.x2].slice(0, real).filter(Number.isFinite)) {
+    const at = fraction(x);
+    const residual = add(add(mul(a, mul(at, at)), mul(b, at)), c);
+    const claim = [...text.matchAll(new RegExp(`L\\((${NUMBER})\\)=[^ \\n]*?=(${NUMBER})(=P\\(${NUMBER}\\))?(?=[ \\n])`, "g"))]
+      .find((match) => roundsTo(match[1], at, digits));
+    if (!claim) faults.push(`no substitution of ${x}`);
+    else if (!roundsTo(claim[2], residual, digits) || (claim[3] !== undefined) !== (residual.n === 0n)) faults.push(`L(${claim[1]}) = ${claim[2]}`);
+  }
+  if (text.includes("Násobení mocninou dvou je přesné")) {
+    const { rootExponent: m, equationExponent: k, scaled } = equation.steps;
+    const power = (e) => (e >= 0 ? F(2n ** BigInt(e)) : { n: 1n, d: 2n ** BigInt(-e) });
+    const same = (p, q) => p.n * q.d === q.n * p.d;
+    if (!same(fraction(scaled.a), mul(a, power(2 * m + k))) || !same(fraction(scaled.b), mul(b, power(m + k))) ||
+      !same(fraction(scaled.c), mul(c, power(k)))) faults.push("a scaling said exact is not");
+  }
+  return faults;
+}
+
+// Coefficients across the whole range of doubles: random bit patterns
+// (subnormals among them), small integers and decimals, and patterns scaled
+// to one size, where the three meet.
+function drawn(count) {
+  const typed = [];
+  const finite = () => {
+    for (;;) {
+      const value = fromBits(nextBits());
+      if (Number.isFinite(value)) return value;
+    }
+  };
+  const small = () => Number((Number(nextBits() % 2001n) - 1000) / 10 ** Number(nextBits() % 3n));
+  for (let index = 0; index < count; index += 1) {
+    const kind = index % 3;
+    const triple = kind === 0 ? [finite(), finite(), finite()] : kind === 1 ? [small(), small(), small()]
+      : [finite(), finite(), finite()].map((value) => value / 2 ** Math.round(Math.log2(Math.abs(value) || 1)) * 2 ** (Number(nextBits() % 2000n) - 1000));
+    typed.push(triple.map(String).join(" "));
+  }
+  return typed;
+}
+
+test("every number the panel claims is the exact value on the stored doubles, at 6 and 17 digits", () => {
+  const typed = [...ROWS.map((row) => row.typed), ...SCHOOL.map(([row]) => row), ...drawn(240)];
+  const equations = records(typed);
+  const faults = [];
+  for (const [index, equation] of equations.entries()) {
+    for (const digits of [6, ALL_DIGITS]) faults.push(...faultsOf(equation, digits).map((fault) => `${typed[index]} (${digits}): ${fault}`));
+  }
+  assert.deepEqual(faults, []);
+});
+
+test("the roots are the dialogue's, with six digits", () => {
+  for (const equation of [...rowEquations, ...records(SCHOOL.map(([typed]) => typed))]) {
     const real = { Linear: 1, DoubleRoot: 1, TwoRealRoots: 2 }[equation.kind] ?? 0;
-    const six = textOf(stepsOf(equation));
-    for (const root of equation.roots.slice(0, real)) assert.ok(putIn(six, root), `${equation.text}: ${root} in\n${six}`);
-    const all = textOf(stepsOf(equation, ALL_DIGITS));
-    for (const x of [equation.x1, equation.x2].slice(0, real)) {
-      const text = writtenWith(x, ALL_DIGITS);
-      assert.ok(Number(text) === x || !Number.isFinite(x), text);
-      assert.ok(putIn(all, text), `${equation.text}: ${text} in\n${all}`);
+    const text = textOf(stepsOf(equation)).join("\n");
+    for (const [index, root] of equation.roots.slice(0, real).entries()) {
+      if (root.includes("inf")) continue;
+      const written = czechNumber(root).replace(/[+×]/g, "\\$&");
+      assert.match(text, new RegExp(`x${index + 1}[^ ]*[=≐]${written}(?![\\d,×])`), `${equation.text}: x${index + 1} = ${root}`);
     }
   }
 });
@@ -126,10 +312,10 @@ function treeFaults([name, ...children]) {
   return children.flatMap((child) => (Array.isArray(child) ? treeFaults(child) : [`<${name}> holds "${child}"`]));
 }
 
-test("the steps are well formed at both digit counts: headings, whole sentences, MathML Core trees, readings", () => {
+test("the steps are well formed at both digit counts: headings, whole sentences, MathML Core trees, Czech readings", () => {
   for (const [index, row] of ROWS.entries()) {
     for (const digits of [6, ALL_DIGITS]) {
-      const { title, sections } = stepsOf(equations[index], digits);
+      const { title, sections } = stepsOf(rowEquations[index], digits);
       const faults = [];
       if (!title) faults.push("no title");
       for (const { heading, paragraphs } of sections) {
@@ -139,13 +325,14 @@ test("the steps are well formed at both digit counts: headings, whole sentences,
           if (paragraph.length === 0) faults.push(`${heading}: an empty paragraph`);
           for (const [at, piece] of paragraph.entries()) {
             if (typeof piece === "string") {
+              // Two texts side by side would run together on the page, without a space.
+              if (typeof paragraph[at + 1] === "string") faults.push(`"${piece}" beside another text`);
               if (piece.trim() !== piece || piece.length === 0 || /\s\s/.test(piece)) faults.push(`"${piece}" spaced`);
-              // Sentences that run together, and a last text that does not end one.
-              if (/[^\s\d]\.[^\s\d,;)]/u.test(piece)) faults.push(`"${piece}" runs on`);
+              if (/[^\s\d]\.[^\s\d,;)…]/u.test(piece)) faults.push(`"${piece}" runs on`);
               if (at === paragraph.length - 1 && !piece.endsWith(".")) faults.push(`"${piece}" ends no sentence`);
             } else {
               faults.push(...treeFaults(piece.math));
-              if (piece.spoken.trim() !== piece.spoken || /\s\s|undefined/.test(piece.spoken)) faults.push(`reading "${piece.spoken}"`);
+              if (piece.spoken.trim() !== piece.spoken || /\s\s|undefined|[=^·±√≐\u2212×]/.test(piece.spoken)) faults.push(`reading "${piece.spoken}"`);
             }
           }
         }
@@ -158,28 +345,15 @@ test("the steps are well formed at both digit counts: headings, whole sentences,
 test("a formula's reading says numbers, powers, fractions and roots in Czech; exponents in the text are raised", () => {
   assert.equal(superscript(-1234567890), "⁻¹²³⁴⁵⁶⁷⁸⁹⁰");
   for (const [tree, words] of [
-    [["mn", "inf"], "nekonečno"], [["mn", "-inf"], "minus nekonečno"], [["mn", "nan"], "není číslo"],
-    [["mn", "-2.5"], "minus 2,5"], [["mn", "1e+300"], "1 krát deset na 300"], [["mn", "-4.9e-05"], "minus 4,9 krát deset na minus 5"],
+    [["mn", "\u22122,5"], "minus 2,5"], [["mn", "1×10³⁰⁰"], "1 krát deset na 300"], [["mn", "\u22124,9×10⁻⁵"], "minus 4,9 krát deset na minus 5"],
     [["msub", ["mi", "x"], ["mn", "1"]], "x jedna"], [["msub", ["mi", "x"], ["mn", "1,2"]], "x jedna, dva"],
     [["msub", ["mi", "y"], ["mn", "0"]], "y nula"], [["msup", ["mi", "y"], ["mn", "3"]], "y na 3"],
     [["mfrac", ["mi", "c"], ["mi", "a"]], "zlomek c lomeno a, konec zlomku"],
-    [["msqrt", ["mn", "4"], ["mo", "−"], ["mi", "D"]], "odmocnina z 4 minus D, konec odmocniny"],
-    [["mrow", ["mo", "("], ["mo", "≈"], ["mo", "<"], ["mo", ">"], ["mo", "≠"], ["mo", ")"]],
-      "závorka je přibližně je menší než je větší než není rovno konec závorky"],
-    [["mrow", ["mi", "x"], ["mtext", ";\u2003"], ["mo", "±"], ["mo", "+"], ["mo", "·"]], "x ; plus minus plus krát"],
+    [["msqrt", ["mn", "4"], ["mo", "\u2212"], ["mi", "D"]], "odmocnina z 4 minus D, konec odmocniny"],
+    [["mrow", ["mo", "("], ["mo", "\u2250"], ["mo", "<"], ["mo", ">"], ["mo", "≠"], ["mo", ")"]],
+      "závorka se přibližně rovná je menší než je větší než není rovno konec závorky"],
+    [["mrow", ["mi", "x"], ["mo", "±"], ["mo", "+"], ["mo", "·"]], "x plus minus plus krát"],
   ]) assert.equal(spoken(tree), words, JSON.stringify(tree));
-});
-
-test("every formula has a Czech reading, numbers and operators in words", () => {
-  const [first] = formulasOf(stepsOf(equations[ROWS.findIndex((row) => row.typed === "1 -3 2")]));
-  assert.equal(first.spoken, "D rovná se b na druhou minus 4 a c rovná se závorka minus 3 konec závorky na druhou minus 4 krát 1 " +
-    "krát 2 rovná se 1");
-  assert.equal(spoken(["mrow", ["mn", "1e-09"], ["mo", "≈"], ["mn", "2.5"]]), "1 krát deset na minus 9 je přibližně 2,5");
-  for (const equation of equations) {
-    for (const { spoken: words } of formulasOf(stepsOf(equation))) {
-      assert.ok(words.length > 0 && !/undefined|[=^·±√]/.test(words), `${equation.text}: "${words}"`);
-    }
-  }
 });
 
 test("the panel's title sets the equation as a textbook does: no coefficient 1, no zero term, minus signs, decimal commas", () => {

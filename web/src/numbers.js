@@ -28,7 +28,7 @@ function significantDigits(magnitude, count) {
 // Significant digits and the exponent of the first, in general notation
 // (%g): fixed where the exponent is from -4 to below the digits' count, else
 // with an exponent.
-function generalNotation(sign, digits, exponent) {
+export function generalNotation(sign, digits, exponent) {
   if (exponent < -4 || exponent >= digits.length) {
     const mantissa = trimmed(`${digits[0]}.${digits.slice(1)}`);
     const power = String(Math.abs(exponent)).padStart(2, "0");

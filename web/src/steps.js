@@ -1,14 +1,16 @@
-// The way to an equation's solution, in Czech, from what the program's solver
-// noted as it solved it (record.js), for the coefficients a person can type
-// (finite: the solver's path for inf and NaN is not told): the kind, the
-// discriminant with the numbers put in, the form each root came from and
-// why, the rescaling, the vertex and factored forms, and the check. Nothing is solved here again;
-// the vertex is the plot's. Formulas are trees of MathML Core elements
-// (["mrow", …children], leaves ["mn", text]), each with its Czech reading.
-// Nothing here needs a page: the tests run it under Node.js.
+// The way to an equation's solution, in Czech, as a school text sets it out
+// (the kind, D with the numbers put in, the roots, the vertex and factored
+// forms, the check by substitution and by Vieta's formulas), then the
+// computer's way only where it changes something, from what the program's
+// solver noted as it solved it (record.js). Every number the school way
+// shows is its exact value on the stored coefficients (exact.js), rounded
+// once to the digits shown; the roots are the solver's. Formulas are trees of
+// MathML Core elements (["mrow", …children], leaves ["mn", text]), each with
+// its Czech reading. Nothing here needs a page: the tests run it under Node.js.
 import { DOMINANT_B_EXPONENT_GAP, WRITTEN_NUMBER_DIGITS as DIGITS } from "./facts.js";
-import { superscript, wide, writtenWide, writtenWith } from "./numbers.js";
-import { vertex } from "./plot.js";
+import { ZERO, decimalOf, difference, equal, exactOf, exactText, integer, isZero, magnitude, negated, product, quotient,
+  rationalRoot, sign, sum } from "./exact.js";
+import { superscript, writtenWith } from "./numbers.js";
 
 export const ALL_DIGITS = 17;
 
@@ -16,8 +18,6 @@ export const ALL_DIGITS = 17;
 const mi = (name) => ["mi", name];
 const mo = (operator) => ["mo", operator];
 const mn = (text) => ["mn", text];
-// Between two formulas on one line.
-const apart = ["mtext", ";\u2003"];
 const row = (...children) => ["mrow", ...children];
 const sup = (base, power) => ["msup", base, power];
 const sub = (base, index) => ["msub", base, index];
@@ -25,20 +25,24 @@ const frac = (numerator, denominator) => ["mfrac", numerator, denominator];
 const root = (radicand) => ["msqrt", radicand];
 const x = (index) => sub(mi("x"), mn(String(index)));
 const bracketed = (...children) => row(mo("("), ...children, mo(")"));
+const MINUS = "\u2212";
+const APPROXIMATELY = "\u2250";
 
 // Spoken Czech of a formula, for a screen reader.
-const OPERATORS = { ",": ",", "=": "rovná se", "≈": "je přibližně", "−": "minus", "+": "plus", "±": "plus minus", "·": "krát",
-  "(": "závorka", ")": "konec závorky", ">": "je větší než", "<": "je menší než", "≠": "není rovno" };
+const OPERATORS = { ",": ",", "=": "rovná se", [APPROXIMATELY]: "se přibližně rovná", [MINUS]: "minus", "+": "plus",
+  "±": "plus minus", "·": "krát", "(": "závorka", ")": "konec závorky", ">": "je větší než", "<": "je menší než",
+  "≠": "není rovno" };
 
 const INDEX_WORDS = { 0: "nula", 1: "jedna", 2: "dva", "1,2": "jedna, dva" };
+const FROM_SUPERSCRIPT = Object.fromEntries([..."⁻⁰¹²³⁴⁵⁶⁷⁸⁹"].map((raised, index) => [raised, "-0123456789"[index]]));
 
+// A number as the panel writes it (−2,5; 1×10⁻⁷), said.
 function spokenNumber(text) {
-  if (text === "inf") return "nekonečno";
-  if (text === "-inf") return "minus nekonečno";
-  if (text === "nan") return "není číslo";
-  const [mantissa, exponent] = text.split("e");
-  const said = (part) => part.replace(/^-/, "minus ").replace(/^\+/, "").replace(".", ",");
-  return exponent === undefined ? said(mantissa) : `${said(mantissa)} krát deset na ${said(exponent.replace(/^([-+]?)0+(?=\d)/, "$1"))}`;
+  const [mantissa, exponent] = text.split("×10");
+  const said = (part) => part.replace(/^[-\u2212]/, "minus ");
+  if (exponent === undefined) return said(mantissa);
+  const power = [...exponent].map((raised) => FROM_SUPERSCRIPT[raised]).join("");
+  return `${said(mantissa)} krát deset na ${said(power)}`;
 }
 
 export function spoken(tree) {
@@ -64,28 +68,87 @@ const formula = (...children) => {
   return { math: tree, spoken: spoken(tree) };
 };
 
-// The numbers of one equation, with six digits as the dialogue writes them or with all 17.
+// A number as Czech text sets it: a decimal comma, the minus sign, an
+// exponent as ×10 raised to it; never −0.
+export function czechNumber(text) {
+  const [mantissa, exponent] = text.replace(/^-0$/, "0").split("e");
+  const said = mantissa.replace(".", ",").replace("-", MINUS);
+  return exponent === undefined ? said : `${said}×10${superscript(Number(exponent))}`;
+}
+
+const ONE = integer(1);
+const TWO = integer(2);
+const FOUR = integer(4);
+const powerOfTwo = (exponent) => (exponent >= 0 ? integer(2n ** BigInt(exponent)) : quotient(ONE, integer(2n ** BigInt(-exponent))));
+
+// The numbers of one equation, written with `digits` significant digits: 6
+// as the dialogue writes them, or all 17.
 function numbering(digits) {
-  const text = (value) => writtenWith(value, digits);
-  // A number as a leaf, negative ones in brackets where they follow an operator.
+  const text = (value) => czechNumber(exactText(value, digits));
   const number = (value) => mn(text(value));
-  const inBrackets = (value) => (text(value).startsWith("-") ? bracketed(number(value)) : number(value));
-  // A number raised to a power: in brackets also where it has an exponent of its own.
-  const squared = (value) => sup(/^-|e/.test(text(value)) ? bracketed(number(value)) : number(value), mn("2"));
-  return { text, number, inBrackets, squared, wideText: (w) => writtenWide(w, digits) };
+  // A negative number, or one with a power of ten, in brackets where it follows an operator or is raised to a power.
+  const inBrackets = (value) => (sign(value) < 0 || text(value).includes("×") ? bracketed(number(value)) : number(value));
+  return { digits, text, number, inBrackets, double: (value) => text(exactOf(value)) };
 }
 
-// Where the exponents' gap G says that b dominates, b² > 2^(G−3)·|4ac| (the
-// solver's own reasoning, beside its gap).
-const DOMINANCE = `2${superscript(DOMINANT_B_EXPONENT_GAP - 3)}`;
-
-// x − v written with v's sign folded in: x − 2, x + 2.
-function minus(variable, valueText) {
-  return valueText.startsWith("-") ? [variable, mo("+"), mn(valueText.slice(1))] : [variable, mo("−"), mn(valueText)];
+// Terms joined with their signs folded in, as a textbook writes a sum:
+// each term a coefficient and the factors it multiplies (after a "·" where
+// `dot`, as between numbers); a coefficient 1 before a factor is left out,
+// a zero term too, and nothing left is 0.
+function joined(terms, n) {
+  const children = [];
+  for (const { value, factors = [], dot = false } of terms) {
+    if (isZero(value)) continue;
+    const negative = sign(value) < 0;
+    const size = magnitude(value);
+    const body = factors.length > 0 && equal(size, ONE) ? factors : [n.number(size), ...(dot && factors.length > 0 ? [mo("·")] : []), ...factors];
+    if (children.length === 0) children.push(...(negative ? [mo(MINUS)] : []), ...body);
+    else children.push(mo(negative ? MINUS : "+"), ...body);
+  }
+  return children.length > 0 ? children : [mn("0")];
 }
 
-function kindParagraphs(equation, n) {
-  const { kind, b, c } = equation;
+// x − v with v's sign folded in (x − 2, x + 2, x for v = 0).
+const shifted = (v, n) => joined([{ value: ONE, factors: [mi("x")] }, { value: negated(v) }], n);
+
+// A complex number p + qi as a textbook writes it: −1 + 2i, 2i, −i.
+const complex = (p, q, n) => joined([{ value: p }, { value: q, factors: [mi("i")] }], n);
+
+// The coefficients' and the solver's values, exactly.
+function exactValues(equation) {
+  const [a, b, c] = [equation.a, equation.b, equation.c].map(exactOf);
+  const discriminant = difference(product(b, b), product(FOUR, product(a, c)));
+  return { a, b, c, discriminant };
+}
+
+// The polynomial's value at a real x or at p + qi, exactly: its terms and their sum, the real and the imaginary part.
+function valueAt({ a, b, c }, p, q = ZERO) {
+  const square = { re: difference(product(p, p), product(q, q)), im: product(TWO, product(p, q)) };
+  const terms = [{ re: product(a, square.re), im: product(a, square.im) }, { re: product(b, p), im: product(b, q) }, { re: c, im: ZERO }];
+  return { terms, re: terms.reduce((total, term) => sum(total, term.re), ZERO), im: terms.reduce((total, term) => sum(total, term.im), ZERO) };
+}
+
+const named = (index) => ["x₁", "x₂"][index];
+const BEYOND = "leží mimo rozsah čísel, které počítač zapíše";
+
+// A root's last link: "= 3" where the stored root is the exact one, "≐ 2,61803" where it is rounded.
+const rootLink = (exactRoot, value, n) => [mo(exactRoot ? "=" : APPROXIMATELY), n.number(exactOf(value))];
+
+// A root given by a rational expression: its exact value, and, where the
+// stored root is not that, what the computer stores.
+function rationalRootPieces(index, expression, exactRoot, value, n) {
+  const pieces = [formula(x(index + 1), ...expression, mo("="), n.number(exactRoot))];
+  if (!Number.isFinite(value)) pieces.push(`Kořen ${named(index)} ${BEYOND}.`);
+  else if (n.text(exactOf(value)) !== n.text(exactRoot)) {
+    pieces.push(`Počítač ho uloží zaokrouhlený:`, formula(x(index + 1), mo(APPROXIMATELY), n.number(exactOf(value))));
+  }
+  return pieces;
+}
+
+function kindParagraphs(equation, values, n) {
+  const { kind } = equation;
+  const { a, b, c } = values;
+  const left = joined([{ value: a, factors: [sup(mi("x"), mn("2"))] }, { value: b, factors: [mi("x")] }, { value: c }], n);
   if (kind === "AllReals") {
     return [["Koeficienty a, b i c jsou nulové, a tak rovnice zní", formula(mn("0"), mo("="), mn("0")),
       "To platí pro každé x: každé reálné číslo je řešením."]];
@@ -95,11 +158,16 @@ function kindParagraphs(equation, n) {
       "To neplatí pro žádné x: rovnice nemá řešení."]];
   }
   if (kind === "Linear") {
-    return [["Koeficient a je nulový: je to lineární rovnice b·x + c = 0 s jedním kořenem",
-      formula(x(1), mo("="), frac(row(mo("−"), mi("c")), mi("b")), mo("="),
-        frac(row(mo("−"), n.inBrackets(c)), n.number(b)), mo("="), n.number(equation.x1))]];
+    const root = quotient(negated(c), b);
+    return [["Koeficient a je nulový: je to lineární rovnice:", formula(...left, mo("="), mn("0")),
+      "Člen bez x převedeme na druhou stranu a rovnici vydělíme koeficientem u x:",
+      formula(...joined([{ value: b, factors: [mi("x")] }], n), mo("="), n.number(negated(c))),
+      ...rationalRootPieces(0, [mo("="), frac(row(mo(MINUS), mi("c")), mi("b")), mo("="), frac(n.number(negated(c)), n.number(b))], root,
+        equation.x1, n)]];
   }
-  return [["Koeficient a není nulový: je to kvadratická rovnice. Kolik má reálných kořenů, určuje diskriminant D."]];
+  const incomplete = isZero(b) && isZero(c) ? " bez lineárního i absolutního členu" : isZero(b) ? " bez lineárního členu (ryze kvadratická)"
+    : isZero(c) ? " bez absolutního členu" : "";
+  return [[`Koeficient a není nulový: je to kvadratická rovnice${incomplete}:`, formula(...left, mo("="), mn("0"))]];
 }
 
 const SIGN_WORDS = {
@@ -107,56 +175,155 @@ const SIGN_WORDS = {
   DoubleRoot: "D = 0: rovnice má jeden dvojnásobný kořen.",
   ComplexRoots: "D < 0: v oboru reálných čísel rovnice nemá řešení; má dva komplexně sdružené kořeny.",
 };
+const SIGN_OF_KIND = { TwoRealRoots: 1, DoubleRoot: 0, ComplexRoots: -1 };
 
-// D of the scaled equation scaled back, as a text: exact where it is in range (powers of two).
-function discriminantText(steps, n) {
-  const { m, e } = wide(steps.discriminant);
-  return n.wideText({ m, e: e - 2 * (steps.rootExponent + steps.equationExponent) });
+// D = b² − 4ac with the numbers put in, the two products' values and D's.
+function discriminantFormula(values, n) {
+  const { a, b, c, discriminant } = values;
+  const fourAC = product(FOUR, product(a, c));
+  return formula(mi("D"), mo("="), sup(mi("b"), mn("2")), mo(MINUS), mn("4"), mi("a"), mi("c"), mo("="),
+    sup(n.inBrackets(b), mn("2")), mo(MINUS), mn("4"), mo("·"), n.inBrackets(a), mo("·"), n.inBrackets(c), mo("="),
+    ...joined([{ value: product(b, b) }, { value: negated(fourAC) }], n), mo("="), n.number(discriminant));
 }
 
-function discriminantParagraphs(equation, n) {
-  const { a, b, c, kind, steps } = equation;
-  const definition = [mi("D"), mo("="), sup(mi("b"), mn("2")), mo("−"), mn("4"), mi("a"), mi("c")];
-  const putIn = [n.squared(b), mo("−"), mn("4"), mo("·"), n.inBrackets(a), mo("·"), n.inBrackets(c)];
-  if (steps.path === "DominantB") {
-    return [[formula(...definition, mo("="), ...putIn, mo("≈"), sup(mi("b"), mn("2")), mo(">"), mn("0")),
-      `Člen b² je více než ${DOMINANCE}krát větší než 4ac, takže D je kladný a √D se od |b| liší méně, než čísla double ` +
-      "rozliší. Program D nepočítá (b² by mohlo přetéct) a kořeny bere přímo z podílů −b/a a −c/b."],
-    [SIGN_WORDS.TwoRealRoots]];
+// D as the solver computed it (in the scaled equation, scaled back exactly), where it did.
+function computedDiscriminant(steps) {
+  if (steps.discriminant === null || !Number.isFinite(steps.discriminant)) return null;
+  return product(exactOf(steps.discriminant), powerOfTwo(-2 * (steps.rootExponent + steps.equationExponent)));
+}
+
+// The roots of a complete equation by the formula: x₁,₂ = (−b ± √D)/(2a) with
+// the numbers put in, each root, and whether the stored roots are the exact ones.
+function formulaParagraphs(equation, values, n) {
+  const { kind } = equation;
+  const { a, b, discriminant } = values;
+  const twoA = product(TWO, a);
+  const minusB = negated(b);
+  const general = [sub(mi("x"), mn("1,2")), mo("="), frac(row(mo(MINUS), mi("b"), mo("±"), root(mi("D"))), row(mn("2"), mi("a")))];
+  if (kind === "DoubleRoot") {
+    const half = quotient(minusB, twoA);
+    return [["Dvojnásobný kořen je", ...rationalRootPieces(0, [mo("="), sub(mi("x"), mn("2")), mo("="),
+      frac(row(mo(MINUS), mi("b")), row(mn("2"), mi("a"))), mo("="), frac(n.number(minusB), n.number(twoA))], half, equation.x1, n)]];
   }
-  const value = discriminantText(steps, n);
-  const sign = `${SIGN_WORDS[kind]} Znaménko D program zjistil z hodnoty vyčíslené v číslech double, bez tolerance.`;
-  return [[formula(...definition, mo("="), ...putIn, mo("="), mn(value))], [sign]];
-}
-
-// Where the textbook formula, as it stands, would give other numbers: both side by side, and why.
-function textbookParagraph(equation, n) {
-  const { a, b, c, kind, x1, x2, steps: { textbook } } = equation;
-  const count = kind === "DoubleRoot" ? 1 : 2;
-  const same = textbook.kind === kind && Object.is(textbook.x1, x1) && (count === 1 || Object.is(textbook.x2, x2));
-  if (same) return null;
-  const said = (solution) => {
-    if (solution.kind === "DoubleRoot") return `x₁ = ${n.text(solution.x1)}`;
-    if (solution.kind === "ComplexRoots") {
-      return `x₁,₂ = ${n.text(solution.x1)} ± ${n.text(Math.abs(solution.x2))}·i`;
+  if (kind === "ComplexRoots") {
+    const size = magnitude(discriminant);
+    const exactSquareRoot = rationalRoot(size);
+    const imaginary = exactSquareRoot === null ? [mi("i"), root(n.number(size))] : [n.number(exactSquareRoot), mi("i")];
+    const [re, im] = [equation.x1, Math.abs(equation.x2)].map(exactOf);
+    // The stored parts are the exact ones where 2a·re = −b and (2a·im)² = −D.
+    const exactRoots = equal(product(twoA, re), minusB) && equal(product(product(twoA, im), product(twoA, im)), size);
+    return [["V oboru komplexních čísel je", formula(root(n.number(discriminant)), mo("="), ...imaginary),
+      "a kořeny jsou", formula(...general, mo("="), frac(row(n.number(minusB), mo("±"), ...imaginary), n.number(twoA))),
+      formula(x(1), ...rootLinkOfComplex(exactRoots, re, im, n), mo(","), x(2), ...rootLinkOfComplex(exactRoots, re, negated(im), n)),
+      ...(Number.isFinite(equation.x1) && Number.isFinite(equation.x2) ? [] : [`Část kořenů ${BEYOND}.`])]];
+  }
+  const plusIndex = (sign(a) > 0) === (equation.x1 >= equation.x2) ? 0 : 1;
+  const exactSquareRoot = rationalRoot(discriminant);
+  const putIn = [frac(row(n.number(minusB), mo("±"), root(n.number(discriminant))), n.number(twoA))];
+  if (exactSquareRoot !== null) putIn.push(mo("="), frac(row(...joined([{ value: minusB }], n), mo("±"), n.number(exactSquareRoot)), n.number(twoA)));
+  const paragraph = ["Kořeny dává vzorec", formula(...general, mo("="), ...putIn)];
+  for (const index of [0, 1]) {
+    const value = [equation.x1, equation.x2][index];
+    const operator = index === plusIndex ? "+" : MINUS;
+    if (exactSquareRoot !== null) {
+      const numerator = (index === plusIndex ? sum : difference)(minusB, exactSquareRoot);
+      paragraph.push(...rationalRootPieces(index, [mo("="), frac(row(...joined([{ value: minusB }], n), mo(operator),
+        n.number(exactSquareRoot)), n.number(twoA)), mo("="), frac(n.number(numerator), n.number(twoA))], quotient(numerator, twoA), value, n));
+    } else {
+      const link = Number.isFinite(value) ? rootLink(false, value, n) : [];
+      paragraph.push(formula(x(index + 1), mo("="), frac(row(...joined([{ value: minusB }], n), mo(operator), root(n.number(discriminant))),
+        n.number(twoA)), ...link));
+      if (!Number.isFinite(value)) paragraph.push(`Kořen ${named(index)} ${BEYOND}.`);
     }
-    return `x₁ = ${n.text(solution.x1)}, x₂ = ${n.text(solution.x2)}`;
-  };
-  const program = [x1, x2].slice(0, count);
-  const theirs = [textbook.x1, textbook.x2].slice(0, textbook.kind === "DoubleRoot" ? 1 : 2);
-  // The textbook's own products, each one double operation as it computes them: where one leaves the
-  // range, that is the reason; within it, its D is the solver's and only its subtraction loses digits.
-  const [square, product, twoA] = [b * b, 4 * a * c, 2 * a];
-  const outOfRange = ![square, product, twoA].every(Number.isFinite) || (b !== 0 && square === 0) || (c !== 0 && product === 0) ||
-    (theirs.some((value) => !Number.isFinite(value)) && program.every(Number.isFinite));
-  let why = "Liší se jen zaokrouhlením v posledních číslicích.";
-  if (outOfRange) {
-    why = "Mezivýsledek by tam vyšel mimo rozsah čísel double: přetekl by nebo by se zaokrouhlil na nulu.";
-  } else if (program.some((value, index) =>
-    Math.abs(value - theirs[index]) > 2 ** -40 * Math.max(Math.abs(value), Math.abs(theirs[index])))) {
-    why = "Odečtením dvou skoro stejných čísel by se ztratily platné číslice.";
   }
-  return [`Školní vzorec počítaný přímo, krok za krokem, by dal ${said(textbook)}; program dal ${said(equation)}. ${why}`];
+  return [paragraph];
+}
+
+const rootLinkOfComplex = (exactRoot, re, im, n) => [mo(exactRoot ? "=" : APPROXIMATELY), ...complex(re, im, n)];
+
+// x² = −c/a, then ±√(−c/a): the equation without a linear term, as schools solve it.
+function pureQuadraticParagraphs(equation, values, n) {
+  const { a, c } = values;
+  const right = quotient(negated(c), a);
+  const square = formula(sup(mi("x"), mn("2")), mo("="), frac(row(mo(MINUS), mi("c")), mi("a")), mo("="),
+    frac(n.number(negated(c)), n.number(a)), mo("="), n.number(right));
+  if (isZero(c)) {
+    return [["Z rovnice", formula(sup(mi("x"), mn("2")), mo("="), mn("0")), "plyne jediný, dvojnásobný kořen",
+      formula(x(1), mo("="), x(2), mo("="), mn("0"))]];
+  }
+  const exactSquareRoot = rationalRoot(magnitude(right));
+  const size = exactSquareRoot === null ? [root(n.number(magnitude(right)))] : [n.number(exactSquareRoot)];
+  if (sign(right) < 0) {
+    const im = exactOf(Math.abs(equation.x2));
+    const exact = exactSquareRoot !== null && equal(im, exactSquareRoot);
+    return [["Rovnici upravíme na", square, "Druhá mocnina reálného čísla není záporná, a tak v oboru reálných čísel rovnice nemá řešení. " +
+      "V oboru komplexních čísel jsou kořeny", formula(sub(mi("x"), mn("1,2")), mo("="), mo("±"), ...size, mi("i"),
+      ...(exactSquareRoot === null ? [mo(APPROXIMATELY), mo("±"), n.number(im), mi("i")] : exact ? [] : [mo(APPROXIMATELY), mo("±"), n.number(im), mi("i")]))]];
+  }
+  const paragraph = ["Rovnici upravíme na", square, "a odmocníme:", formula(sub(mi("x"), mn("1,2")), mo("="), mo("±"), ...size)];
+  for (const index of [0, 1]) {
+    const value = [equation.x1, equation.x2][index];
+    if (!Number.isFinite(value)) paragraph.push(`Kořen ${named(index)} ${BEYOND}.`);
+    else paragraph.push(formula(x(index + 1), ...rootLink(exactSquareRoot !== null && equal(magnitude(exactOf(value)), exactSquareRoot), value, n)));
+  }
+  return [paragraph];
+}
+
+// x(ax + b) = 0: the equation without an absolute term, as schools solve it.
+function factoredOutParagraphs(equation, values, n) {
+  const { a, b } = values;
+  const zero = equation.steps.forms.findIndex((form) => form === "TwoCOverSum" || form === "MinusCOverB");
+  const other = 1 - zero;
+  const inner = joined([{ value: a, factors: [mi("x")] }, { value: b }], n);
+  return [["Vytkneme x:", formula(mi("x"), bracketed(...inner), mo("="), mn("0")),
+    "Součin je nulový, právě když je nulový některý z činitelů:",
+    ...[[formula(x(zero + 1), mo("="), mn("0"))], rationalRootPieces(other, [mo("="), frac(row(mo(MINUS), mi("b")), mi("a")), mo("="),
+      frac(n.number(negated(b)), n.number(a))], quotient(negated(b), a), [equation.x1, equation.x2][other], n)][zero === 0 ? "slice" : "reverse"]().flat()]];
+}
+
+function schoolParagraphs(equation, values, n) {
+  const { kind } = equation;
+  const { a, b, c, discriminant } = values;
+  const pure = isZero(b) && (isZero(c) ? kind === "DoubleRoot" : SIGN_OF_KIND[kind] === -sign(quotient(c, a)));
+  if (pure) return { discriminant: false, paragraphs: pureQuadraticParagraphs(equation, values, n) };
+  const factoredOut = isZero(c) && kind === "TwoRealRoots" &&
+    equation.steps.forms.some((form) => form === "TwoCOverSum" || form === "MinusCOverB");
+  if (factoredOut) return { discriminant: false, paragraphs: factoredOutParagraphs(equation, values, n) };
+  if (sign(discriminant) !== SIGN_OF_KIND[kind]) {
+    // The computed D's sign, not the exact one's, decided the kind: the roots as the program gave them.
+    const roots = kind === "ComplexRoots" ? [formula(x(1), mo(APPROXIMATELY), ...complex(exactOf(equation.x1), exactOf(Math.abs(equation.x2)), n))]
+      : [equation.x1, equation.x2].slice(0, kind === "DoubleRoot" ? 1 : 2).map((value, index) => formula(x(index + 1), mo(APPROXIMATELY),
+        n.number(exactOf(value))));
+    return { discriminant: true, paragraphs: [["S D, jak ho vyčíslil počítač (viz níže), vyšlo", ...roots]] };
+  }
+  return { discriminant: true, paragraphs: formulaParagraphs(equation, values, n) };
+}
+
+// Where the computed D says another sign or other digits than the exact one.
+function computedDiscriminantParagraphs(equation, values, n) {
+  const computed = computedDiscriminant(equation.steps);
+  if (computed === null) return [];
+  const exactSign = sign(values.discriminant);
+  if (exactSign === sign(computed) && n.text(computed) === n.text(values.discriminant)) return [];
+  const decided = exactSign === SIGN_OF_KIND[equation.kind] ? "" : ` Druh rovnice program určil podle tohoto D: ${SIGN_WORDS[equation.kind]}`;
+  return [["Počítač počítá s čísly o asi 17 platných číslicích a každý součin zaokrouhlí; jemu tak vyšlo",
+    formula(mi("D"), mo("="), n.number(computed)), `místo přesné hodnoty ${n.text(values.discriminant)}.${decided}`]];
+}
+
+// Where the coefficients as typed are not what the computer stores, and the kind would differ with them.
+function storedParagraphs(equation) {
+  const typed = ["a", "b", "c"].map((name) => equation[name]);
+  const inexact = typed.filter((value) => !equal(exactOf(value), decimalOf(value)));
+  if (inexact.length === 0 || !(equation.kind in SIGN_OF_KIND)) return [];
+  const [a, b, c] = typed.map(decimalOf);
+  const decimal = sign(difference(product(b, b), product(FOUR, product(a, c))));
+  if (decimal === SIGN_OF_KIND[equation.kind]) return [];
+  const [first] = inexact;
+  const names = [...new Set(inexact.map((value) => czechNumber(String(value))))];
+  const list = names.length === 1 ? names[0] : `${names.slice(0, -1).join("; ")} a ${names.at(-1)}`;
+  const would = { 1: "D > 0 a dva různé reálné kořeny", 0: "D = 0 a dvojnásobný kořen", [-1]: "D < 0 a žádný reálný kořen" }[decimal];
+  return [[`Počítač ukládá čísla ve dvojkové soustavě s asi 17 platnými číslicemi, a tak ${list} neuloží přesně ` +
+    `(${czechNumber(String(first))} uloží jako ${czechNumber(exactText(exactOf(first), 25))}…). S přesně zadanými čísly by vyšlo ${would}.`]];
 }
 
 const TIE_WORDS = {
@@ -167,148 +334,190 @@ const TIE_WORDS = {
 
 function tieParagraphs(equation) {
   return equation.steps.ties.flatMap((tie, index) => (tie === "NoTie" ? [] : [[
-    `Podíl pro x${index === 0 ? "₁" : "₂"} vyšel přesně v polovině mezi dvěma sousedními nejmenšími (subnormálními) ` +
-    `čísly double. ${TIE_WORDS[tie]}`]]));
+    `Podíl pro ${named(index)} vyšel přesně v polovině mezi dvěma sousedními nejmenšími čísly, která počítač zapíše. ${TIE_WORDS[tie]}`]]));
 }
 
-function realRootParagraphs(equation, n) {
-  const { a, b, c, steps } = equation;
+// The smallest normal double: below it a double keeps fewer significant digits.
+const SMALLEST_NORMAL = 2 ** -1022;
+// Where the solver's dominant-b path says b² outweighs 4ac: b² > 2^(G−3)·|4ac|.
+const DOMINANCE = `2${superscript(DOMINANT_B_EXPONENT_GAP - 3)}`;
+
+// A solution as the prose says it: no inf or NaN, but what they mean.
+function solutionWords(solution, n) {
+  const values = solution.kind === "DoubleRoot" ? [solution.x1] : [solution.x1, solution.x2];
+  if (values.some(Number.isNaN)) return null;
+  const said = (value) => (Number.isFinite(value) ? n.double(value) : "číslo mimo rozsah");
+  if (solution.kind === "DoubleRoot") return `x₁ = x₂ = ${said(solution.x1)}`;
+  if (solution.kind === "ComplexRoots") return `x₁,₂ = ${said(solution.x1)} ± ${said(Math.abs(solution.x2))}i`;
+  return `x₁ = ${said(solution.x1)}, x₂ = ${said(solution.x2)}`;
+}
+
+// "Součin b²", "Součiny b² i 4ac": a subject of one or more products.
+const productsNamed = (names) => (names.length === 1 ? `Součin ${names[0]} by vyšel` : `Součiny ${names.join(" i ")} by vyšly`);
+
+// Why the textbook formula, each operation rounded, gives other numbers, told by its own intermediate values.
+function textbookReason(equation) {
+  const { a, b, c } = equation;
+  const square = b * b;
+  const fourAC = 4 * a * c;
+  const products = [["b²", square, b !== 0], ["4ac", fourAC, a !== 0 && c !== 0], ["2a", 2 * a, true]];
+  const over = products.filter(([, value]) => !Number.isFinite(value)).map(([name]) => name);
+  if (over.length > 0) {
+    return { range: true, words: `${productsNamed(over)} větší, než počítač zapíše (${over.length === 1 ? "přetekl" : "přetekly"} by).` };
+  }
+  if (equation.kind !== equation.steps.textbook.kind && [square, fourAC].every((value) => Math.abs(value) >= SMALLEST_NORMAL)) {
+    return { range: false, words: "Součiny b² a 4ac jsou skoro stejné a jejich zaokrouhlení změnilo znaménko D." };
+  }
+  const root = Math.sqrt(square - fourAC);
+  const cancels = Number.isFinite(root) && Math.abs(-b + (b < 0 ? -root : root)) < Math.abs(b) / 16;
+  if (cancels) return { range: false, words: "Ve vzorci by se odečetla dvě skoro stejná čísla, −b a √D, a ztratily by se platné číslice." };
+  const under = products.filter(([, value, nonzero]) => nonzero && Math.abs(value) < SMALLEST_NORMAL).map(([name]) => name);
+  if (under.length > 0) {
+    return { range: true, words: `${productsNamed(under)} tak malé, že by se zaokrouhlily na nulu nebo by jim zbylo jen málo platných číslic.`
+      .replace("malé, že by se zaokrouhlily na nulu nebo by jim", under.length === 1 ? "malý, že by se zaokrouhlil na nulu nebo by mu" : "malé, že by se zaokrouhlily na nulu nebo by jim") };
+  }
+  return { range: false, words: "Liší se jen zaokrouhlením v posledních číslicích." };
+}
+
+// What the program did instead: the quotients where b dominates, the
+// scaling where a product would leave the range (and whether it was exact),
+// the other root from Vieta's formula where the formula would cancel.
+function programWords(equation, reason) {
+  const { path, rootExponent: m, equationExponent: k, scaled, forms } = equation.steps;
+  if (path === "DominantB") {
+    return ` Program D nepočítá: b² je víc než ${DOMINANCE}krát větší než 4ac, a tak kořeny bere jako podíly −b/a a −c/b, ` +
+      "od kterých se liší méně, než počítač rozliší.";
+  }
+  if (reason.range && (m !== 0 || k !== 0)) {
+    const done = [...(m === 0 ? [] : [`dosadil x = 2${superscript(m)}·y`]), ...(k === 0 ? [] : [`rovnici vynásobil 2${superscript(k)}`])];
+    const factors = [powerOfTwo(2 * m + k), powerOfTwo(m + k), powerOfTwo(k)];
+    const exact = ["a", "b", "c"].every((name, index) => equal(exactOf(scaled[name]), product(exactOf(equation[name]), factors[index])));
+    const how = exact ? "Násobení mocninou dvou je přesné, a tak se kořeny nezmění."
+      : "Přitom se některý koeficient zaokrouhlil, protože vyšel pod rozsahem, kde počítač zapíše všechny platné číslice.";
+    return ` Program proto ${done.join(" a ")}, aby mezivýsledky zůstaly v rozsahu. ${how}`;
+  }
+  if (!reason.range && forms.includes("TwoCOverSum")) {
+    return " Program jeden kořen spočítal podle vzorce tak, aby se −b a ±√D sčítaly, a druhý z Vietova vztahu x₁·x₂ = c/a.";
+  }
+  return "";
+}
+
+// Where the textbook formula computed as it stands gives another result: both, why, and what the program did.
+function textbookParagraphs(equation, n) {
+  const { kind, steps: { textbook } } = equation;
+  // Only where the difference shows in the digits written.
+  const same = textbook.kind === kind && solutionWords(textbook, n) === solutionWords(equation, n);
+  if (same) return [];
+  const reason = textbookReason(equation);
+  const theirs = solutionWords(textbook, n);
+  return [[`Kdyby počítač počítal přímo podle vzorce, každou operaci zaokrouhlenou, ${theirs === null ? "nevyšlo by mu číslo" : `vyšlo by ${theirs}`}; ` +
+    `program dal ${solutionWords(equation, n)}. ${reason.words}${programWords(equation, reason)}`]];
+}
+
+function formParagraphs(equation, values, n) {
+  const { kind } = equation;
+  const { a, b, c } = values;
+  const paragraphs = [];
   const roots = [equation.x1, equation.x2];
-  const twoA = row(mn("2"), mo("·"), n.inBrackets(a));
-  const minusB = row(mo("−"), n.inBrackets(b));
-  const general = ["Kořeny dává vzorec", formula(sub(mi("x"), mn("1,2")), mo("="), frac(row(mo("−"), mi("b"), mo("±"), root(mi("D"))),
-    row(mn("2"), mi("a"))))];
-  if (steps.path === "DominantB") {
-    const large = steps.forms.indexOf("MinusBOverA");
-    const small = 1 - large;
-    const quotients = [
-      formula(x(large + 1), mo("="), frac(row(mo("−"), mi("b")), mi("a")), mo("="), frac(minusB, n.number(a)), mo("="),
-        n.number(roots[large])),
-      formula(x(small + 1), mo("="), frac(row(mo("−"), mi("c")), mi("b")), mo("="), frac(row(mo("−"), n.inBrackets(c)),
-        n.number(b)), mo("="), n.number(roots[small]))];
-    if (large === 1) quotients.reverse();
-    return [general, ["Při tak velkém b jsou kořeny podíly", ...quotients,
-      "Oba program zaokrouhlil tak, jak se zaokrouhlují přesné kořeny."]];
-  }
-  const d = discriminantText(steps, n);
-  if (b === 0) {
-    return [general, ["Protože b = 0, nic se neodečítá:", formula(sub(mi("x"), mn("1,2")), mo("="), frac(row(mo("±"), root(mi("D"))),
-      row(mn("2"), mi("a"))), mo("="), frac(row(mo("±"), root(mn(d))), twoA)),
-    formula(x(1), mo("="), n.number(roots[0]), mo(","), x(2), mo("="), n.number(roots[1]))]];
-  }
-  const sumIndex = steps.forms.indexOf("SumOverTwoA");
-  const other = 1 - sumIndex;
-  const sign = b < 0 ? "+" : "−";
-  const sum = row(mo("−"), mi("b"), mo(sign), root(mi("D")));
-  const named = (index) => (index === 0 ? "x₁" : "x₂");
-  return [general, [
-    `Kořen ${named(sumIndex)} program spočítal podle tohoto vzorce se znaménkem ${sign}, u kterého mají −b a ${sign}√D ` +
-    "stejné znaménko a sčítají se:", formula(x(sumIndex + 1), mo("="), frac(sum, row(mn("2"), mi("a"))), mo("="),
-      frac(row(minusB, mo(sign), root(mn(d))), twoA), mo("="), n.number(roots[sumIndex])),
-    `Kořen ${named(other)} spočítal z Vietova vztahu x₁·x₂ = c/a, jako podíl 2c a téhož součtu:`,
-    formula(x(other + 1), mo("="), frac(row(mn("2"), mi("c")), sum), mo("="), frac(row(mn("2"), mo("·"), n.inBrackets(c)),
-      row(minusB, mo(sign), root(mn(d)))), mo("="), n.number(roots[other])),
-    "Ve vzorcích pro kořeny se tak nikdy neodečítají dvě skoro stejná čísla, čímž by se ztratily platné číslice."]];
-}
-
-function rootParagraphs(equation, n) {
-  const { a, b, kind } = equation;
-  const half = frac(row(mo("−"), mi("b")), row(mn("2"), mi("a")));
-  const halfPutIn = frac(row(mo("−"), n.inBrackets(b)), row(mn("2"), mo("·"), n.inBrackets(a)));
-  if (kind === "DoubleRoot") {
-    return [["Dvojnásobný kořen je", formula(x(1), mo("="), half, mo("="), halfPutIn, mo("="), n.number(equation.x1))]];
-  }
-  if (kind === "ComplexRoots") {
-    const imaginary = frac(root(row(mo("−"), mi("D"))), row(mn("2"), mi("a")));
-    return [["Komplexně sdružené kořeny jsou", formula(sub(mi("x"), mn("1,2")), mo("="), half, mo("±"), imaginary,
-      mo("·"), mi("i"), mo("="), n.number(equation.x1), mo("±"), n.number(Math.abs(equation.x2)), mo("·"), mi("i")),
-    `Reálná část je −b/2a, imaginární √(−D)/2a${equation.x2 < 0 ? " (a < 0, proto je podíl záporný a píše se jeho velikost)" : ""}.`]];
-  }
-  return realRootParagraphs(equation, n);
-}
-
-function scalingParagraphs(equation, n) {
-  const { steps } = equation;
-  const m = steps.rootExponent;
-  const k = steps.equationExponent;
-  // Only the scaled formula scales: elsewhere both exponents are 0.
-  if (m === 0 && k === 0) return [];
-  const variable = m === 0 ? mi("x") : mi("y");
-  // A coefficient with an exponent of its own is set apart from the variable it multiplies.
-  const times = (value) => [n.number(value), ...(n.text(value).includes("e") ? [mo("·")] : [])];
-  const scaled = formula(...times(steps.scaled.a), sup(variable, mn("2")), mo(steps.scaled.b < 0 ? "−" : "+"),
-    ...times(Math.abs(steps.scaled.b)), variable, mo(steps.scaled.c < 0 ? "−" : "+"), mn(n.text(Math.abs(steps.scaled.c))),
-    mo("="), mn("0"));
-  const exact = "Násobení mocninou dvou je v číslech double přesné, takže kořeny se tím nemění, a b² ani 4ac přitom " +
-    "nepřeteče ani nepodteče.";
-  const back = m + k === 0 ? "" : ` Diskriminant výše je D této rovnice vynásobený 2${superscript(-2 * (m + k))}.`;
-  const done = [...(m === 0 ? [] : [`dosadil x = 2${superscript(m)}·y`]), ...(k === 0 ? [] : [`rovnici vynásobil 2${superscript(k)}`])];
-  const rootsBack = m === 0 ? "" : `Její kořeny y nakonec vynásobil 2${superscript(m)}. `;
-  return [[`Program ${done.join(", ")} a počítal s rovnicí`, scaled, `${rootsBack}${exact}${back}`]];
-}
-
-function formParagraphs(equation, n) {
-  const { a, b, kind } = equation;
-  const quadratic = kind === "TwoRealRoots" || kind === "DoubleRoot" || kind === "ComplexRoots";
-  const paragraphs = [];
-  if (quadratic) {
-    const top = vertex(equation);
-    const [x0, y0] = [n.wideText(top.x), n.wideText(top.y)];
-    const shift = y0.startsWith("-") ? [mo("−"), mn(y0.slice(1))] : [mo("+"), mn(y0)];
-    paragraphs.push(["Vrcholový tvar:", formula(mi("a"), sup(bracketed(mi("x"), mo("−"), sub(mi("x"), mn("0"))), mn("2")), mo("+"),
-      sub(mi("y"), mn("0")), mo("="), n.number(a), sup(bracketed(...minus(mi("x"), x0)), mn("2")), ...shift),
-    `Vrchol paraboly je v bodě [${x0}; ${y0}].`]);
-  }
-  const factor = (value) => bracketed(...minus(mi("x"), n.text(value)));
-  if (kind === "TwoRealRoots") {
-    paragraphs.push(["Součinový tvar:", formula(mi("a"), bracketed(mi("x"), mo("−"), x(1)), bracketed(mi("x"), mo("−"), x(2)),
-      mo("="), n.number(a), factor(equation.x1), factor(equation.x2))]);
-  } else if (kind === "DoubleRoot") {
-    paragraphs.push(["Součinový tvar:", formula(mi("a"), sup(bracketed(mi("x"), mo("−"), x(1)), mn("2")), mo("="),
-      n.number(a), sup(factor(equation.x1), mn("2")))]);
-  } else if (kind === "Linear") {
-    paragraphs.push(["Součinový tvar:", formula(mi("b"), bracketed(mi("x"), mo("−"), x(1)), mo("="), n.number(b),
-      factor(equation.x1))]);
-  }
-  return paragraphs;
-}
-
-function residualText(residual, n, name) {
-  const said = `p(${name}) = ${n.text(residual.value)}`;
-  if (residual.value === 0) return `${said}: kořen rovnici vyhovuje.`;
-  if (!Number.isFinite(residual.largestTerm)) return `${said}, proti největšímu členu, který leží mimo rozsah čísel double.`;
-  return `${said}, proti největšímu členu o velikosti ${n.text(residual.largestTerm)}.`;
-}
-
-function checkParagraphs(equation, n) {
-  const { kind, steps: { check } } = equation;
-  const paragraphs = [];
-  if (kind === "TwoRealRoots" || kind === "DoubleRoot" || kind === "ComplexRoots") {
-    const [sum, product] = kind === "ComplexRoots"
-      ? [[mn("2"), mo("·"), mi("Re")], [sup(mi("Re"), mn("2")), mo("+"), sup(mi("Im"), mn("2"))]]
-      : [[x(1), mo("+"), x(kind === "DoubleRoot" ? 1 : 2)], [x(1), mo("·"), x(kind === "DoubleRoot" ? 1 : 2)]];
-    paragraphs.push(["Vietovy vztahy, součet a součin kořenů:",
-      formula(...sum, mo("="), n.number(check.sum), apart, frac(row(mo("−"), mi("b")), mi("a")), mo("="), n.number(check.minusBOverA)),
-      formula(...product, mo("="), n.number(check.product), apart, frac(mi("c"), mi("a")), mo("="), n.number(check.cOverA))]);
+  if (kind in SIGN_OF_KIND) {
+    const x0 = quotient(negated(b), product(TWO, a));
+    const y0 = difference(c, quotient(product(b, b), product(FOUR, a)));
+    const square = isZero(x0) ? sup(mi("x"), mn("2")) : sup(bracketed(...shifted(x0, n)), mn("2"));
+    paragraphs.push(["Vrcholový tvar:", formula(mi("a"), sup(bracketed(mi("x"), mo(MINUS), sub(mi("x"), mn("0"))), mn("2")), mo("+"),
+      sub(mi("y"), mn("0")), mo("="), ...joined([{ value: a, factors: [square] }, { value: y0 }], n)),
+    "Vrchol paraboly je", formula(mi("V"), mo("="), mo("["), n.number(x0), ["mtext", ";\u2002"], n.number(y0), mo("]"))]);
   }
   const real = { Linear: 1, DoubleRoot: 1, TwoRealRoots: 2 }[kind] ?? 0;
-  if (real > 0) {
-    const residuals = check.residuals.slice(0, real);
-    const texts = residuals.map((residual, index) => residualText(residual, n, index === 0 ? "x₁" : "x₂"));
-    const approximately = residuals.some((residual) => residual.value !== 0)
-      ? " Kořen zaokrouhlený na číslo double rovnici splní jen přibližně; zbytek se srovná s největším ze členů ax², bx a c." : "";
-    paragraphs.push([`Zkouška dosazením do p(x) = ax² + bx + c, vyčíslená v přesné aritmetice a zaokrouhlená až nakonec: ${texts.join(" ")}` +
-      approximately]);
+  if (real === 0) return paragraphs;
+  if (!roots.slice(0, real).every(Number.isFinite)) {
+    paragraphs.push([`Součinový tvar se s kořenem, který ${BEYOND}, napsat nedá.`]);
+    return paragraphs;
   }
+  const exactRoots = roots.slice(0, real).every((value) => isExactRoot(values, value));
+  const factor = (value) => (value === 0 ? mi("x") : bracketed(...shifted(exactOf(value), n)));
+  const leading = kind === "Linear" ? b : a;
+  // x itself first, as in x(x − 4).
+  const factors = kind === "TwoRealRoots" ? (roots[1] === 0 ? [factor(roots[1]), factor(roots[0])] : [factor(roots[0]), factor(roots[1])])
+    : kind === "DoubleRoot" ? [sup(factor(roots[0]), mn("2"))] : [factor(roots[0])];
+  const general = kind === "TwoRealRoots" ? [mi("a"), bracketed(mi("x"), mo(MINUS), x(1)), bracketed(mi("x"), mo(MINUS), x(2))]
+    : kind === "DoubleRoot" ? [mi("a"), sup(bracketed(mi("x"), mo(MINUS), x(1)), mn("2"))] : [mi("b"), bracketed(mi("x"), mo(MINUS), x(1))];
+  paragraphs.push(["Součinový tvar:", formula(...general, mo(exactRoots ? "=" : APPROXIMATELY), ...joined([{ value: leading, factors }], n)),
+    ...(exactRoots ? [] : ["s kořeny zaokrouhlenými tak, jak je počítač uloží."])]);
   return paragraphs;
 }
 
-// A number as Czech text sets it: a decimal comma, the minus sign, an
-// exponent as ×10 raised to it; never −0.
-export function czechNumber(text) {
-  const [mantissa, exponent] = text.replace(/^-0$/, "0").split("e");
-  const said = mantissa.replace(".", ",").replace("-", "\u2212");
-  return exponent === undefined ? said : `${said}×10${superscript(Number(exponent))}`;
+const isExactRoot = (values, value) => {
+  const at = valueAt(values, exactOf(value));
+  return isZero(at.re);
+};
+
+// L(x) = a·x² + b·x + c with x put in, its terms' values and their sum, beside P = 0.
+function substitution(values, p, q, n) {
+  const { a, b, c } = values;
+  const complexRoot = q !== null;
+  const shown = complexRoot ? bracketed(...complex(p, q, n)) : n.inBrackets(p);
+  const at = valueAt(values, p, q ?? ZERO);
+  const valueText = complexRoot ? complex(at.re, at.im, n) : [n.number(at.re)];
+  const putIn = joined([{ value: a, factors: [sup(shown, mn("2"))], dot: true }, { value: b, factors: [shown], dot: true }, { value: c }], n);
+  // The terms' values: a real or imaginary one with its sign folded in, one of both parts in brackets.
+  const sumOfTerms = [];
+  for (const term of at.terms.filter((each) => !(isZero(each.re) && isZero(each.im)))) {
+    const both = !isZero(term.re) && !isZero(term.im);
+    const shownTerm = both ? [bracketed(...complex(term.re, term.im, n))] : complex(term.re, term.im, n);
+    if (sumOfTerms.length > 0 && !both && shownTerm[0][1] === MINUS) sumOfTerms.push(...shownTerm);
+    else sumOfTerms.push(...(sumOfTerms.length > 0 ? [mo("+")] : []), ...shownTerm);
+  }
+  if (sumOfTerms.length === 0) sumOfTerms.push(mn("0"));
+  const zero = isZero(at.re) && isZero(at.im);
+  const argument = bracketed(...(complexRoot ? complex(p, q, n) : [n.number(p)]));
+  return {
+    zero,
+    pieces: [formula(mi("L"), argument, mo("="), ...putIn, mo("="), ...sumOfTerms, mo("="), ...valueText,
+      ...(zero ? [mo("="), mi("P"), argument] : []))],
+  };
+}
+
+function checkParagraphs(equation, values, n) {
+  const { kind } = equation;
+  const { a, b, c } = values;
+  const roots = [equation.x1, equation.x2];
+  const paragraphs = [];
+  const real = { Linear: 1, DoubleRoot: 1, TwoRealRoots: 2 }[kind] ?? 0;
+  if (real === 0 && kind !== "ComplexRoots") return paragraphs;
+  const complexRoots = kind === "ComplexRoots";
+  if (complexRoots && !roots.every(Number.isFinite)) return [[`Zkoušku s kořeny, jejichž část ${BEYOND}, udělat nejde.`]];
+  const finite = roots.slice(0, real).filter(Number.isFinite);
+  const checks = complexRoots
+    ? [substitution(values, exactOf(roots[0]), exactOf(Math.abs(roots[1])), n),
+      substitution(values, exactOf(roots[0]), negated(exactOf(Math.abs(roots[1]))), n)]
+    : finite.map((value) => substitution(values, exactOf(value), null, n));
+  if (checks.length === 0) return [[`Zkoušku s kořenem, který ${BEYOND}, udělat nejde.`]];
+  const all = checks.every((check) => check.zero);
+  paragraphs.push(["Zkouška dosazením do levé strany L a pravé strany P = 0:", ...checks.flatMap((check) => check.pieces),
+    all ? (checks.length === 1 ? "Kořen rovnici vyhovuje." : "Oba kořeny rovnici vyhovují.")
+      : "Kořen, který počítač uloží, je zaokrouhlený, a tak levá strana vyjde jen skoro nula."]);
+  if (kind === "Linear") return paragraphs;
+  if (finite.length < real) {
+    paragraphs.push([`Zkoušku s kořenem, který ${BEYOND}, ani Vietovy vztahy udělat nejde.`]);
+    return paragraphs;
+  }
+  const [first, second] = kind === "ComplexRoots"
+    ? [{ p: exactOf(roots[0]), q: exactOf(Math.abs(roots[1])) }, { p: exactOf(roots[0]), q: negated(exactOf(Math.abs(roots[1]))) }]
+    : [{ p: exactOf(roots[0]), q: ZERO }, { p: exactOf(roots[kind === "DoubleRoot" ? 0 : 1]), q: ZERO }];
+  const shown = ({ p, q }) => (isZero(q) ? [n.inBrackets(p)] : [bracketed(...complex(p, q, n))]);
+  const total = sum(first.p, second.p);
+  const times = difference(product(first.p, second.p), product(first.q, second.q));
+  const [minusBOverA, cOverA] = [quotient(negated(b), a), quotient(c, a)];
+  const agree = n.text(total) === n.text(minusBOverA) && n.text(times) === n.text(cOverA);
+  // x₁ + x₂ = 3 + 2 = 5 = −b/a = 5/1: "=" between the two where they are equal, else a comma.
+  const beside = (value, formulaValue, general, putIn) => [n.number(value), mo(equal(value, formulaValue) ? "=" : ","), general, mo("="), putIn,
+    ...(equal(value, formulaValue) ? [] : [mo("="), n.number(formulaValue)])];
+  paragraphs.push(["Vietovy vztahy:", formula(x(1), mo("+"), x(2), mo("="), ...shown(first), mo("+"), ...shown(second), mo("="),
+    ...beside(total, minusBOverA, frac(row(mo(MINUS), mi("b")), mi("a")), frac(n.number(negated(b)), n.number(a)))),
+  formula(x(1), mo("·"), x(2), mo("="), ...shown(first), mo("·"), ...shown(second), mo("="),
+    ...beside(times, cOverA, frac(mi("c"), mi("a")), frac(n.number(c), n.number(a)))),
+  agree ? "Součet i součin kořenů souhlasí." : "Součet a součin kořenů souhlasí jen po zaokrouhlení kořenů."]);
+  return paragraphs;
 }
 
 // The equation as a textbook writes it: x² − 5x + 6 = 0, no coefficient 1,
@@ -317,10 +526,10 @@ export function typesetEquation({ a, b, c }, digits = DIGITS) {
   const terms = [];
   for (const [value, power] of [[a, "x²"], [b, "x"], [c, ""]]) {
     if (value === 0) continue;
-    const magnitude = writtenWith(Math.abs(value), digits);
-    const shown = power !== "" && magnitude === "1" ? power : `${czechNumber(magnitude)}${power}`;
-    const sign = value < 0 ? "\u2212" : "+";
-    terms.push(terms.length === 0 ? (value < 0 ? `\u2212${shown}` : shown) : `${sign} ${shown}`);
+    const size = writtenWith(Math.abs(value), digits);
+    const shown = power !== "" && size === "1" ? power : `${czechNumber(size)}${power}`;
+    const sign = value < 0 ? MINUS : "+";
+    terms.push(terms.length === 0 ? (value < 0 ? `${MINUS}${shown}` : shown) : `${sign} ${shown}`);
   }
   return `${terms.length === 0 ? "0" : terms.join(" ")} = 0`;
 }
@@ -330,20 +539,25 @@ export function typesetEquation({ a, b, c }, digits = DIGITS) {
 // with `digits` significant digits (6 as the dialogue writes them, or 17).
 export function stepsOf(equation, digits = DIGITS) {
   const n = numbering(digits);
-  const quadratic = equation.steps.path !== "NotQuadratic";
-  const sections = [{ heading: "Druh rovnice", paragraphs: kindParagraphs(equation, n) }];
-  if (quadratic) {
-    sections.push({ heading: "Diskriminant", paragraphs: discriminantParagraphs(equation, n) });
-    const textbook = textbookParagraph(equation, n);
-    sections.push({ heading: "Kořeny", paragraphs: [...rootParagraphs(equation, n), ...tieParagraphs(equation),
-      ...(textbook ? [textbook] : [])] });
-    const scaling = scalingParagraphs(equation, n);
-    if (scaling.length > 0) sections.push({ heading: "Úprava rozsahu", paragraphs: scaling });
+  const values = exactValues(equation);
+  const sections = [{ heading: "Druh rovnice", paragraphs: kindParagraphs(equation, values, n) }];
+  if (equation.kind in SIGN_OF_KIND) {
+    const school = schoolParagraphs(equation, values, n);
+    if (school.discriminant) {
+      sections.push({ heading: "Diskriminant", paragraphs: [[discriminantFormula(values, n)],
+        [SIGN_OF_KIND[equation.kind] === sign(values.discriminant) ? SIGN_WORDS[equation.kind] : "Přesná hodnota D má jiné znaménko, než s jakým počítal počítač (viz níže)."]] });
+    }
+    sections.push({ heading: "Kořeny", paragraphs: school.paragraphs });
   }
-  const forms = formParagraphs(equation, n);
+  const forms = formParagraphs(equation, values, n);
   if (forms.length > 0) sections.push({ heading: "Tvary rovnice", paragraphs: forms });
-  const check = checkParagraphs(equation, n);
+  const check = checkParagraphs(equation, values, n);
   if (check.length > 0) sections.push({ heading: "Zkouška", paragraphs: check });
+  const computer = equation.kind in SIGN_OF_KIND
+    ? [...storedParagraphs(equation), ...computedDiscriminantParagraphs(equation, values, n), ...textbookParagraphs(equation, n),
+      ...tieParagraphs(equation)]
+    : tieParagraphs(equation);
+  if (computer.length > 0) sections.push({ heading: "Jak počítal počítač", paragraphs: computer });
   return { title: `Postup pro rovnici č. ${equation.number}: ${typesetEquation(equation)}`, sections };
 }
 
@@ -354,7 +568,7 @@ function characters(tree) {
   const [name, ...children] = tree;
   if (name === "mn" || name === "mi" || name === "mo" || name === "mtext") return children[0];
   const parts = children.map(characters);
-  if (name === "mfrac") return `(${parts[0]}) / (${parts[1]})`;
+  if (name === "mfrac") return `(${parts[0]})/(${parts[1]})`;
   if (name === "msqrt") return `√(${parts.join("")})`;
   if (name === "msup") return `${parts[0]}^${parts[1]}`;
   return parts.join("");

@@ -20,7 +20,7 @@ function links([, ...children]) {
   const parts = [];
   for (const child of children) {
     const [name, text] = child;
-    if (parts.length === 0 || (name === "mo" && (text === "=" || text === "≈"))) parts.push([]);
+    if (parts.length === 0 || (name === "mo" && (text === "=" || text === "\u2250"))) parts.push([]);
     parts.at(-1).push(child);
   }
   return parts;
