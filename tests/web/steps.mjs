@@ -230,8 +230,16 @@ function faultsOf(equation, digits) {
   const [a, b, c] = [equation.a, equation.b, equation.c].map(fraction);
   if (BAD.test(text)) faults.push(`inf, NaN or −0 shown: ${text.match(new RegExp(`.{0,20}${BAD.source}.{0,5}`))[0]}`);
   const discriminant = add(mul(b, b), neg(mul(F(4), mul(a, c))));
-  const d = text.match(new RegExp(`D=b\\^2−4ac=[^ \\n]*=(${NUMBER})\\n`));
-  if (d && !roundsTo(d[1], discriminant, digits)) faults.push(`D shown ${d[1]}`);
+  // D = b² − 4ac = …put in… = b² − 4ac's values = D: each value, the terms that are 0 left out.
+  const d = text.match(new RegExp(`D=b\\^2−4ac=[^ \\n]*=((?:[−+]?${NUMBER})+)=(${NUMBER})\\n`));
+  if (d) {
+    if (!roundsTo(d[2], discriminant, digits)) faults.push(`D shown ${d[2]}`);
+    const terms = [mul(b, b), neg(mul(F(4), mul(a, c)))].filter((term) => term.n !== 0n);
+    const shown = [...d[1].matchAll(new RegExp(`([−+]?)(${NUMBER.replace("−?", "")})`, "g"))].map(([, sign, number]) => `${sign === "−" ? "−" : ""}${number}`);
+    if (shown.length !== Math.max(terms.length, 1) || !terms.every((term, index) => roundsTo(shown[index], term, digits))) {
+      faults.push(`b² and 4ac shown ${d[1]}`);
+    }
+  }
   const vertex = text.match(new RegExp(`V=\\[(${NUMBER});\\s?(${NUMBER})\\]`));
   if (vertex) {
     const twoA = mul(F(2), a);
@@ -247,6 +255,19 @@ function faultsOf(equation, digits) {
       .find((match) => roundsTo(match[1], at, digits));
     if (!claim) faults.push(`no substitution of ${x}`);
     else if (!roundsTo(claim[2], residual, digits) || (claim[3] !== undefined) !== (residual.n === 0n)) faults.push(`L(${claim[1]}) = ${claim[2]}`);
+  }
+  // Vieta's: x₁ + x₂ = … = the roots' sum (=|,) −b/a = … (= −b/a's value, where it differs), and so for the product.
+  if ((equation.kind === "TwoRealRoots" || equation.kind === "DoubleRoot") && [equation.x1, equation.x2].every(Number.isFinite)) {
+    const [first, second] = [equation.x1, equation.kind === "DoubleRoot" ? equation.x1 : equation.x2].map(fraction);
+    for (const [name, value, formulaName, formulaValue] of [["x1+x2", add(first, second), "\\(−b\\)/\\(a\\)", div(neg(b), a)],
+      ["x1·x2", mul(first, second), "\\(c\\)/\\(a\\)", div(c, a)]]) {
+      const claim = text.match(new RegExp(`${name.replace("+", "\\+")}=[^ \\n]*?=(${NUMBER})([=,])${formulaName}=\\([^)]*\\)/\\([^)]*\\)(?:=(${NUMBER}))?(?=[ \\n])`));
+      if (!claim) continue;
+      const same = value.n * formulaValue.d === formulaValue.n * value.d;
+      if (!roundsTo(claim[1], value, digits) || (claim[2] === "=") !== same || (!same && !roundsTo(claim[3], formulaValue, digits))) {
+        faults.push(`${name} = ${claim[1]}${claim[2]} ${claim[3] ?? ""}`);
+      }
+    }
   }
   if (text.includes("Násobení mocninou dvou je přesné")) {
     const { rootExponent: m, equationExponent: k, scaled } = equation.steps;
