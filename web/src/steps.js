@@ -102,7 +102,8 @@ function joined(terms, n) {
     const negative = sign(value) < 0;
     const size = magnitude(value);
     const body = factors.length > 0 && equal(size, ONE) ? factors : [n.number(size), ...(dot && factors.length > 0 ? [mo("·")] : []), ...factors];
-    if (children.length === 0) children.push(...(negative ? [mo(MINUS)] : []), ...body);
+    // A leading minus in a row of its own, which makes it a prefix operator, set close to what it negates.
+    if (children.length === 0) children.push(...(negative ? [row(mo(MINUS), ...body)] : body));
     else children.push(mo(negative ? MINUS : "+"), ...body);
   }
   return children.length > 0 ? children : [mn("0")];
@@ -464,7 +465,10 @@ function substitution(values, p, q, n) {
   for (const term of at.terms.filter((each) => !(isZero(each.re) && isZero(each.im)))) {
     const both = !isZero(term.re) && !isZero(term.im);
     const shownTerm = both ? [bracketed(...complex(term.re, term.im, n))] : complex(term.re, term.im, n);
-    if (sumOfTerms.length > 0 && !both && shownTerm[0][1] === MINUS) sumOfTerms.push(...shownTerm);
+    // After another term, a negative one's minus joins them: 4 − 4, not 4 + −4.
+    const [first, ...rest] = shownTerm;
+    const negative = !both && first[0] === "mrow" && first[1][1] === MINUS;
+    if (sumOfTerms.length > 0 && negative) sumOfTerms.push(mo(MINUS), ...first.slice(2), ...rest);
     else sumOfTerms.push(...(sumOfTerms.length > 0 ? [mo("+")] : []), ...shownTerm);
   }
   if (sumOfTerms.length === 0) sumOfTerms.push(mn("0"));
