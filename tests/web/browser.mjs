@@ -21,10 +21,11 @@ import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
+import { czechNumbers } from "../../web/src/numbers.js";
 import { MOST_LINES, fragmentOf } from "../../web/src/share.js";
 import { DURATION } from "../../web/src/sound.js";
 import {
-  STEPS_PAIRS, TYPES, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, lastRootTexts, plotShown, serve as serveFolder,
+  STEPS_PAIRS, TYPES, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, czechValue, lastRootTexts, plotShown, serve as serveFolder,
   stepsFaults, stepsShown, typeableSessions, typesettingFaults,
 } from "./page_checks.mjs";
 
@@ -215,13 +216,15 @@ async function browseAndCheck(page, count) {
     assert.equal(shown.curves, 2, "two curves");
     assert.equal(shown.shown, number, "the equation emphasised is the one shown");
     assert.ok(shown.numbers.every((value) => !/NaN|Infinity/.test(value)), "no NaN or infinite coordinate");
-    const equationText = output.slice(output.lastIndexOf("\nRovnice c. ")).match(/^\nRovnice c\. \d: (\S+)/)[1];
-    assert.ok(shown.title.startsWith("Graf rovnic ") && shown.title.includes(`${equationText} (zvýrazněná)`), shown.title);
-    assert.ok(!shown.description.includes(equationText), "the description does not say the name again");
+    // The plot names the shown equation as its steps' title sets it.
+    const typeset = (await page.locator("#steps-body h2").textContent()).split(": ")[1];
+    assert.ok(shown.title.startsWith("Graf rovnic ") && shown.title.includes(`${typeset} (zvýrazněná)`), shown.title);
+    assert.ok(!shown.description.includes(typeset), "the description does not say the name again");
     const texts = lastRootTexts(output);
-    assert.deepEqual(shown.keyRoots, texts.filter((text) => !text.endsWith("i")), "the key points' table has the roots");
-    if (output.endsWith("i\n\nChces vypsat dalsi rovnici? (a/n): ")) assert.match(shown.complex, new RegExp(`^(komplexní kořeny )?${texts.join(" a ").replace(/[+.]/g, "\\$&")}$`));
-    else if (!texts.some((text) => text.includes("inf"))) assert.deepEqual([...shown.roots].sort(), [...texts].sort());
+    assert.deepEqual(shown.keyRoots, texts.filter((text) => !text.endsWith("i")).map(czechNumbers), "the key points' table has the roots");
+    if (output.endsWith("i\n\nChces vypsat dalsi rovnici? (a/n): ")) {
+      assert.equal(shown.complex.replace(/^komplexní kořeny /, ""), czechNumbers(texts.join(" a ")));
+    } else if (!texts.some((text) => text.includes("inf"))) assert.deepEqual([...shown.roots].map(czechNumbers).sort(), [...texts].map(czechNumbers).sort());
     await typeLine(page, number < count ? "a" : "n");
   }
 }
@@ -246,7 +249,7 @@ describe("the plot", () => {
     // What the view shows of x and y: its centre and its width.
     const shownRange = async () => {
       const [, xLow, xHigh, yLow, yHigh] = (await plotted(page)).description
-        .match(/Zobrazeno x od (\S+) do (\S+), y od (\S+) do (\S+)\.$/).map(Number);
+        .match(/Zobrazeno x od (\S+) do (\S+), y od (\S+) do (\S+)\.$/).map(czechValue);
       return { x: (xLow + xHigh) / 2, y: (yLow + yHigh) / 2, width: xHigh - xLow };
     };
     // The buttons zoom their way; the legend marks the equation shown.

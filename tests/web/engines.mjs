@@ -18,6 +18,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
+import { czechNumbers } from "../../web/src/numbers.js";
 import {
   STEPS_PAIRS, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, lastRootTexts, plotShown, serve, stepsFaults, stepsShown,
   typeableSessions, typesettingFaults,
@@ -194,7 +195,7 @@ for (const [size, dimensions] of Object.entries(SIZES)) {
         const texts = lastRootTexts(await page.evaluate(() => window.rovnice.output)).filter((text) => !text.endsWith("i"));
         assert.equal(shown.shown, number, where);
         // A root beyond the doubles has no mark; the notes say so.
-        if (!texts.some((text) => text.includes("inf"))) assert.deepEqual([...shown.roots].sort(), [...texts].sort(), where);
+        if (!texts.some((text) => text.includes("inf"))) assert.deepEqual([...shown.roots].map(czechNumbers).sort(), [...texts].map(czechNumbers).sort(), where);
         faults.push(...(await page.evaluate(typesettingFaults)).map((fault) => `${where}: ${fault}`));
       });
       assert.deepEqual(faults, []);

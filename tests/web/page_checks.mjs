@@ -6,8 +6,7 @@ import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { basename, extname, join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { written, writtenWith } from "../../web/src/numbers.js";
-import { czechNumber } from "../../web/src/steps.js";
+import { czechNumber, written, writtenWith } from "../../web/src/numbers.js";
 
 export const TYPES = {
   ".html": "text/html; charset=utf-8",
@@ -169,6 +168,10 @@ export const STEPS_PAIRS = [
     says: ["nevyšlo by mu číslo", "Rovnici upravíme na"] },
 ];
 
+// A number as the page sets it (−1,5×10⁻³⁰⁰), as a number.
+export const czechValue = (shown) => Number(shown.replace("\u2212", "-").replace(",", ".")
+  .replace(/×10(.+)/, (_, power) => `e${[...power].map((character) => "-0123456789"["⁻⁰¹²³⁴⁵⁶⁷⁸⁹".indexOf(character)]).join("")}`));
+
 // What is wrong with the panel for equation `number`, whose dialogue wrote
 // the real roots `roots`, shown (stepsShown) with six digits and with all 17:
 // its title, its words `says`, each root as the dialogue wrote it and with
@@ -178,11 +181,9 @@ export function stepsFaults(six, all, { number, roots, says }) {
   if (!six.title?.startsWith(`Postup pro rovnici č. ${number}:`)) faults.push(`the title is "${six.title}"`);
   if (!six.text.includes(says)) faults.push(`no "${says}"`);
   if (!six.hidden || six.spoken.some((words) => words.length === 0)) faults.push("a formula without its reading");
-  // A formula's result as the panel writes it (=2, ≐−1,5×10⁻³⁰⁰), as a number.
-  const RAISED = "⁻⁰¹²³⁴⁵⁶⁷⁸⁹";
+  // A formula's result as the panel writes it (=2, ≐−1,5×10⁻³⁰⁰).
   const results = (text) => [...text.matchAll(/[=\u2250](\u2212?\d+(?:,\d+)?(?:×10[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)?)(?![\d,×])/g)].map((match) => match[1]);
-  const value = (shown) => Number(shown.replace("\u2212", "-").replace(",", ".")
-    .replace(/×10(.+)/, (_, power) => `e${[...power].map((character) => "-0123456789"[RAISED.indexOf(character)]).join("")}`));
+  const value = czechValue;
   for (const root of roots.filter((text) => !text.includes("inf"))) {
     if (!results(six.text).includes(czechNumber(root))) faults.push(`no root ${root}`);
     const long = results(all.text).filter((text) => czechNumber(written(value(text))) === czechNumber(root));

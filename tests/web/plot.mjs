@@ -304,7 +304,7 @@ test("the plot's name is both equations, the shown one said; the key points' tab
   // Its roots -1e-300 and -inf, the second beyond the doubles, stay in the dialogue's order either way round.
   const beyond = ROWS.find((row) => row.name === "the vertex beyond the doubles").e;
   const second = { ...told({ ...beyond, x1: beyond.x2, x2: beyond.x1 }), number: 2 };
-  assert.equal(titleOf([first, second], 1), `Graf rovnic 1x^2-3x+2=0 a ${second.text} (zvýrazněná)`);
+  assert.equal(titleOf([first, second], 1), "Graf rovnic x² − 3x + 2 = 0 a 1×10⁻³⁰⁰x² + 1×10³⁰⁰x + 1 = 0 (zvýrazněná)");
   assert.deepEqual(keyPointsOf([first, second]).map(({ number, role, x, y }) => `${number} ${role} ${x} ${y}`), [
     "1 kořen 2 0", "1 kořen 1 0", "1 vrchol 1.5 -0.25", "1 průsečík s osou y 0 2",
     "2 kořen -inf 0", "2 kořen -1e-300 0", "2 vrchol -5e+599 -2.5e+899", "2 průsečík s osou y 0 1",

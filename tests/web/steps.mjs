@@ -10,9 +10,9 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { test } from "node:test";
 import { exactly, fromBits, nextBits } from "./doubles.mjs";
-import { superscript } from "../../web/src/numbers.js";
+import { czechNumber, superscript, typesetEquation } from "../../web/src/numbers.js";
 import { equationsFrom } from "../../web/src/record.js";
-import { ALL_DIGITS, czechNumber, plainText, spoken, stepsOf, typesetEquation } from "../../web/src/steps.js";
+import { ALL_DIGITS, plainText, spoken, stepsOf } from "../../web/src/steps.js";
 
 const [command, ...commandArguments] = process.argv.slice(2);
 

@@ -166,3 +166,32 @@ export function writtenWide(w, count = SIGNIFICANT_DIGITS) {
 // An exponent as superscript characters, for running text: 2⁻¹, × 10²⁹⁹.
 const SUPERSCRIPTS = { "-": "⁻", 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹" };
 export const superscript = (exponent) => [...String(exponent)].map((character) => SUPERSCRIPTS[character]).join("");
+
+// A number as Czech text sets it: a decimal comma, the minus sign, an
+// exponent as ×10 raised to it; never −0.
+export function czechNumber(text) {
+  const [mantissa, exponent] = text.replace(/^-0$/, "0").split("e");
+  const said = mantissa.replace(".", ",").replace("-", "\u2212");
+  return exponent === undefined ? said : `${said}×10${superscript(Number(exponent))}`;
+}
+
+// Every number written as the dialogue writes it in a text, as Czech sets
+// it: "vrchol [1.5; -0.25]" as "vrchol [1,5; −0,25]".
+// A sign between two numbers is set apart as an operator: "-1-2i" as "−1 − 2i".
+export const czechNumbers = (text) => text.replace(/(\d)([-+])(?=\d)/g, (_, digit, sign) => `${digit} ${sign === "-" ? "\u2212" : "+"} `)
+  .replace(/(?<![\w.,])-?\d+(?:\.\d+)?(?:e[-+]\d+)?(?![\d.a-hj-zA-Z_])/g, czechNumber);
+
+// The equation as a textbook writes it: x² − 5x + 6 = 0, no coefficient 1,
+// no term that is zero (0 = 0 where all are), a minus sign between terms.
+export function typesetEquation({ a, b, c }, digits = SIGNIFICANT_DIGITS) {
+  const terms = [];
+  for (const [value, power] of [[a, "x²"], [b, "x"], [c, ""]]) {
+    if (value === 0) continue;
+    const size = writtenWith(Math.abs(value), digits);
+    const shown = power !== "" && size === "1" ? power : `${czechNumber(size)}${power}`;
+    const sign = value < 0 ? "\u2212" : "+";
+    terms.push(terms.length === 0 ? (value < 0 ? `\u2212${shown}` : shown) : `${sign} ${shown}`);
+  }
+  return `${terms.length === 0 ? "0" : terms.join(" ")} = 0`;
+}
+

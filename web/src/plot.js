@@ -5,7 +5,7 @@
 // units, the view's width × height (CSS pixels on the page) with y downwards;
 // every one is finite, however large or small the coefficients. Nothing here
 // needs a page: the tests run it under Node.js.
-import { discriminant, over, plus, superscript, times, toNumber, wide, written, writtenDecimal, writtenWide } from "./numbers.js";
+import { discriminant, over, plus, superscript, times, toNumber, typesetEquation, wide, written, writtenDecimal, writtenWide } from "./numbers.js";
 
 // A view's size where none is given.
 export const WIDTH = 600;
@@ -236,7 +236,7 @@ const KIND_WORDS = {
 
 // The plot's accessible name: the equations, the one shown said to be so.
 export function titleOf(equations, shown) {
-  const names = equations.map((equation, index) => `${equation.text}${index === shown ? " (zvýrazněná)" : ""}`);
+  const names = equations.map((equation, index) => `${typesetEquation(equation)}${index === shown ? " (zvýrazněná)" : ""}`);
   return `Graf rovnic ${names.join(" a ")}`;
 }
 

@@ -10,6 +10,7 @@ import {
   zoomed,
 } from "./plot.js";
 import { GAP, boxAt, intersects, placeLabels, within } from "./placement.js";
+import { czechNumbers } from "./numbers.js";
 import { DURATION, scheduleSound, soundOf } from "./sound.js";
 
 const SVG = "http://www.w3.org/2000/svg";
@@ -27,10 +28,11 @@ const SWATCH = 28;
 const LINE = 1.25;
 const BASELINE = 0.95;
 
+// An element of the plot; its text's numbers as Czech sets them (czechNumbers), as it is measured.
 function element(name, attributes = {}, text = "") {
   const made = document.createElementNS(SVG, name);
   for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, String(value));
-  if (text) made.textContent = text;
+  if (text) made.textContent = czechNumbers(text);
   return made;
 }
 
@@ -96,7 +98,7 @@ export class Plot {
     this.svg.tabIndex = 0;
     this.points.replaceChildren(...keyPointsOf(equations).map(({ number, role, x, y }) => {
       const row = document.createElement("tr");
-      row.append(...[`č. ${number}`, role, x, y].map((text) => Object.assign(document.createElement("td"), { textContent: text })));
+      row.append(...[`č. ${number}`, role, x, y].map((text) => Object.assign(document.createElement("td"), { textContent: czechNumbers(text) })));
       return row;
     }));
     this.follow(0);
@@ -112,7 +114,7 @@ export class Plot {
     const context = (this.context ??= document.createElement("canvas").getContext("2d"));
     const measure = (text, bold = false) => {
       context.font = `${bold ? "bold " : ""}${fontSize}px ${style.fontFamily}`;
-      return context.measureText(text).width;
+      return context.measureText(czechNumbers(text)).width;
     };
     return { width, height, band, fontSize, measure };
   }
@@ -279,7 +281,7 @@ export class Plot {
     this.svg.replaceChildren(...parts);
     const notes = [...limitsOf(shown, view), ...others.map((other) => elsewhere(other, view)).filter(Boolean)];
     if (unplaced.length > 0) notes.push(`Popisky, které se do grafu nevešly: ${unplaced.join("; ")}.`);
-    this.notes.replaceChildren(...notes.map((note) => Object.assign(document.createElement("p"), { textContent: note })));
+    this.notes.replaceChildren(...notes.map((note) => Object.assign(document.createElement("p"), { textContent: czechNumbers(note) })));
   }
 
   // The shown equation's marks, one circle where several are at one point:

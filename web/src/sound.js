@@ -5,6 +5,7 @@
 // tone at each root, the vertex and the crossing of the y-axis. soundOf
 // computes it; scheduleSound plays it on a Web Audio context, a real one or
 // an OfflineAudioContext for the tests.
+import { czechNumbers } from "./numbers.js";
 import { ROLE_WORDS, marksOf, sampledCurve, toPlot } from "./plot.js";
 
 export const DURATION = 3;
@@ -16,9 +17,6 @@ const NOISE_GAIN = 0.06;
 const MARK_GAIN = 0.25;
 const MARK_PITCH = 1760;
 const MARK_LENGTH = 0.08;
-
-// A mark's text as Czech reads numbers: a decimal comma and the minus sign.
-const czech = (text) => text.replace(/(\d)\.(\d)/g, "$1,$2").replace(/-/g, "\u2212");
 
 // The sound of `equation` over `view`: its steps (at each, the time, the
 // pitch, the place from left (−1) to right (1) and whether y is below zero)
@@ -34,7 +32,7 @@ export function soundOf(equation, view) {
       below: down > axis };
   });
   const points = marksOf(equation).marks.filter(({ x }) => x >= low && x <= low + width)
-    .map(({ x, role, text }) => ({ time: timeAt(x), words: `${ROLE_WORDS[role]} ${czech(text)}` }))
+    .map(({ x, role, text }) => ({ time: timeAt(x), words: `${ROLE_WORDS[role]} ${czechNumbers(text)}` }))
     .sort((p, q) => p.time - q.time);
   return { steps, points };
 }

@@ -10,7 +10,7 @@
 import { DOMINANT_B_EXPONENT_GAP, WRITTEN_NUMBER_DIGITS as DIGITS } from "./facts.js";
 import { ZERO, decimalOf, difference, equal, exactOf, exactText, integer, isZero, magnitude, negated, product, quotient,
   rationalRoot, sign, sum } from "./exact.js";
-import { superscript, writtenWith } from "./numbers.js";
+import { czechNumber, superscript, typesetEquation } from "./numbers.js";
 
 export const ALL_DIGITS = 17;
 
@@ -67,14 +67,6 @@ const formula = (...children) => {
   const tree = row(...children);
   return { math: tree, spoken: spoken(tree) };
 };
-
-// A number as Czech text sets it: a decimal comma, the minus sign, an
-// exponent as ×10 raised to it; never −0.
-export function czechNumber(text) {
-  const [mantissa, exponent] = text.replace(/^-0$/, "0").split("e");
-  const said = mantissa.replace(".", ",").replace("-", MINUS);
-  return exponent === undefined ? said : `${said}×10${superscript(Number(exponent))}`;
-}
 
 const ONE = integer(1);
 const TWO = integer(2);
@@ -522,20 +514,6 @@ function checkParagraphs(equation, values, n) {
     ...beside(times, cOverA, frac(mi("c"), mi("a")), frac(n.number(c), n.number(a)))),
   agree ? "Součet i součin kořenů souhlasí." : "Součet a součin kořenů souhlasí jen po zaokrouhlení kořenů."]);
   return paragraphs;
-}
-
-// The equation as a textbook writes it: x² − 5x + 6 = 0, no coefficient 1,
-// no term that is zero (0 = 0 where all are), a minus sign between terms.
-export function typesetEquation({ a, b, c }, digits = DIGITS) {
-  const terms = [];
-  for (const [value, power] of [[a, "x²"], [b, "x"], [c, ""]]) {
-    if (value === 0) continue;
-    const size = writtenWith(Math.abs(value), digits);
-    const shown = power !== "" && size === "1" ? power : `${czechNumber(size)}${power}`;
-    const sign = value < 0 ? MINUS : "+";
-    terms.push(terms.length === 0 ? (value < 0 ? `${MINUS}${shown}` : shown) : `${sign} ${shown}`);
-  }
-  return `${terms.length === 0 ? "0" : terms.join(" ")} = 0`;
 }
 
 // The steps of one equation: { title, sections: [{ heading, paragraphs }] },
