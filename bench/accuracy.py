@@ -14,7 +14,7 @@ rounded on its own, and math.sqrt is correctly rounded, so the two formulas
 give the bits a C++ build gives.
 
 The truth: the kind is the exact sign of D (fractions), the roots are
-computed at 300 bits by the cancellation-free form from the exact D, then
+computed at 600 bits by the cancellation-free form from the exact D, then
 rounded to the nearest double. For each way and range the table gives the
 largest and the mean distance of a root (or a complex root's part) from that
 double, in units in the last place, counted as the steps from one double to
@@ -35,49 +35,25 @@ import argparse
 import math
 import os
 import random
-import struct
 import subprocess
 import sys
-from fractions import Fraction
-
-import mpmath
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
-from facts import KINDS  # noqa: E402  (the solver's kinds by their numbers, from its C++)
-
-mpmath.mp.prec = 300
-
-KIND_TWO_REAL, KIND_DOUBLE, KIND_COMPLEX = map(KINDS.index, ("TwoRealRoots", "DoubleRoot", "ComplexRoots"))
+# The true roots, the doubles' order, and the kinds by the solver's numbers.
+from true_roots import (  # noqa: E402
+    KIND_COMPLEX, KIND_DOUBLE, KIND_TWO_REAL, WELL_CONDITIONED, condition, nearest_double, ordered, true_roots)
 RANGES = [("2^±32", 32), ("2^±70", 70), ("2^±126", 126), ("all doubles", None)]
 WAYS = ["this solver", "textbook formula", "no-cancellation formula, unscaled"]
-# Where b² + |4ac| is at most this many times |D|, D does not cancel.
-WELL_CONDITIONED = 2
 # The solver's cells, in every range: where D does not cancel, its roots
 # within this many ulps of the correctly rounded ones; no wrong kind, no inf
 # or NaN. Where D cancels, the roots carry D's rounding magnified.
 BOUNDS = {"largest, well conditioned": 3, "wrong kind": 0.0, "inf or NaN": 0.0}
 
 
-def ordered(value):
-    bits = struct.unpack("<q", struct.pack("<d", value))[0]
-    return bits if bits >= 0 else -(bits & 0x7FFFFFFFFFFFFFFF)
-
-
 def error_in_ulps(computed, true):
     """How many steps from one double to the next lead from `true` to `computed`
     (±inf one step beyond the largest double)."""
     return abs(ordered(computed) - ordered(true))
-
-
-def nearest_double(value):
-    """The double nearest to an exact rational or an mpmath number, ±inf beyond the range."""
-    if isinstance(value, mpmath.mpf):
-        sign, mantissa, exponent, _ = value._mpf_  # man_exp drops the sign
-        value = Fraction(-mantissa if sign else mantissa) * Fraction(2) ** exponent
-    try:
-        return float(value)
-    except OverflowError:
-        return math.inf if value > 0 else -math.inf
 
 
 def random_coefficient(rng, limit):
@@ -116,20 +92,10 @@ def without_cancellation(a, b, c):
 
 def truth(a, b, c):
     """The true kind, the nearest doubles to the true roots (a complex root's
-    parts), and whether b² and 4ac cancel in D by less than WELL_CONDITIONED."""
-    wide = [mpmath.mpf(value) for value in (a, b, c)]  # exact: each is a double
-    a, b, c = Fraction(a), Fraction(b), Fraction(c)
-    discriminant = b * b - 4 * a * c
-    if discriminant == 0:
-        return KIND_DOUBLE, [nearest_double(-b / (2 * a))], False
-    well = b * b + abs(4 * a * c) <= WELL_CONDITIONED * abs(discriminant)
-    root = mpmath.sqrt(mpmath.mpf(abs(discriminant.numerator)) / discriminant.denominator)
-    if discriminant < 0:
-        return KIND_COMPLEX, [nearest_double(-b / (2 * a)), nearest_double(root / (2 * wide[0]))], well
-    q = -(wide[1] + (root if b >= 0 else -root)) / 2
-    large, small = q / wide[0], wide[2] / q
-    roots = [nearest_double(small), nearest_double(large)]
-    return KIND_TWO_REAL, roots if b >= 0 else roots[::-1], well
+    parts), and whether the equation is well conditioned."""
+    kind, discriminant, roots = true_roots(a, b, c)
+    well = discriminant != 0 and condition(a, b, c, discriminant) <= WELL_CONDITIONED
+    return kind, [nearest_double(root) for root in roots], well
 
 
 def solver_results(command, triples):
@@ -151,14 +117,14 @@ def tally(cases):
     errors = []
     well_conditioned = []
     wrong_kind = infinite = 0
-    for true_kind, true_roots, well, kind, roots in cases:
+    for true_kind, true_values, well, kind, roots in cases:
         if kind != true_kind:
             wrong_kind += 1
             continue
-        if any(not math.isfinite(x) and math.isfinite(t) for x, t in zip(roots, true_roots)):
+        if any(not math.isfinite(x) and math.isfinite(t) for x, t in zip(roots, true_values)):
             infinite += 1
             continue
-        equation_errors = [error_in_ulps(x, t) for x, t in zip(roots, true_roots)]
+        equation_errors = [error_in_ulps(x, t) for x, t in zip(roots, true_values)]
         errors.extend(equation_errors)
         if well:
             well_conditioned.extend(equation_errors)

@@ -25,7 +25,6 @@ import argparse
 import math
 import os
 import random
-import struct
 import subprocess
 import sys
 from fractions import Fraction
@@ -33,21 +32,18 @@ from fractions import Fraction
 import mpmath
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from facts import KINDS  # noqa: E402  (the solver's kinds by their numbers, from its C++)
-
-mpmath.mp.prec = 600
-
-KIND_TWO_REAL, KIND_DOUBLE, KIND_COMPLEX = map(KINDS.index, ("TwoRealRoots", "DoubleRoot", "ComplexRoots"))
+# The true roots, the doubles' order, and the kinds by the solver's numbers.
+from true_roots import (  # noqa: E402
+    KIND_COMPLEX, KIND_DOUBLE, WELL_CONDITIONED, condition, nearest_double, ordered, true_roots)
 # The sign of D is in doubt where |D| is within this share of b² + |4ac|: the
 # rounding of b·b, (4a)·c and their difference.
 DOUBT = Fraction(1, 2**50)
 # The formula's roots carry a few rounding errors, magnified by the conditioning.
 ROOT_ERROR = Fraction(1, 2**48)
-# Where b² and |4ac| cannot cancel by more than this factor, every root of
+# Where the equation is well conditioned (WELL_CONDITIONED), every root of
 # this draw lies within two ulps of the correctly rounded true root (most are
 # within one; (1, -1, -1) is one off). The formula's roundings can add up to
 # three: bench/accuracy.py's larger draw finds one such root.
-WELL_CONDITIONED = 2
 WELL_CONDITIONED_ULPS = 2
 
 
@@ -57,26 +53,7 @@ def ulps_apart(x, y):
         return math.inf
     if math.isinf(x) or math.isinf(y):
         return 0 if x == y else math.inf
-
-    def ordered(value):
-        bits = struct.unpack("<q", struct.pack("<d", value))[0]
-        return bits if bits >= 0 else -(bits & 0x7FFFFFFFFFFFFFFF)
-
     return abs(ordered(x) - ordered(y))
-
-
-def nearest_double(value):
-    """The double nearest to an exact rational, signed zeros and infinities included."""
-    try:
-        return float(value)
-    except OverflowError:
-        return float("inf") if value > 0 else float("-inf")
-
-
-def exact(number):
-    """An mpmath number as an exact rational."""
-    mantissa, exponent = number.man_exp
-    return Fraction(mantissa) * Fraction(2) ** exponent
 
 
 def random_double(rng):
@@ -125,24 +102,15 @@ def draw(rng, count):
     return triples
 
 
-def true_roots(a, b, c, discriminant):
-    """The true kind and roots, as (exact or 600-bit value, relative error allowed)."""
-    scale = b * b + abs(4 * a * c)
-    condition = scale / abs(discriminant) if discriminant else None
-    if discriminant == 0:
-        return KIND_DOUBLE, [(-b / (2 * a), Fraction(0))]
-    if discriminant < 0:
-        imaginary = exact(mpmath.sqrt(mpmath.mpf(-discriminant.numerator) / discriminant.denominator)) / (2 * a)
-        return KIND_COMPLEX, [(-b / (2 * a), Fraction(0)), (imaginary, ROOT_ERROR * condition)]
-    root = exact(mpmath.sqrt(mpmath.mpf(discriminant.numerator) / discriminant.denominator))
-    # q is −(b ± √D)/2 with the sign that adds; the roots are q/a and c/q.
-    if b < 0:
-        q = (-b + root) / 2
-        x1, x2 = q / a, c / q
-    else:
-        q = -(b + root) / 2
-        x1, x2 = c / q, q / a
-    return KIND_TWO_REAL, [(x1, ROOT_ERROR * condition), (x2, ROOT_ERROR * condition)]
+def allowances(kind, a, b, c, discriminant, roots):
+    """Each true root with the relative error its conditioning allows: none
+    for a double root and a complex root's real part, both exact rationals."""
+    if kind == KIND_DOUBLE:
+        return [(roots[0], Fraction(0))]
+    allowed = ROOT_ERROR * condition(a, b, c, discriminant)
+    if kind == KIND_COMPLEX:
+        return [(roots[0], Fraction(0)), (roots[1], allowed)]
+    return [(root, allowed) for root in roots]
 
 
 def root_problem(truth, allowed, computed, written):
@@ -165,10 +133,10 @@ def root_problem(truth, allowed, computed, written):
 def check(triple, line):
     kind_text, x1_text, x2_text, written_x1, written_x2 = line.split()
     kind = int(kind_text)
+    true_kind, discriminant, values = true_roots(*triple)
     a, b, c = (Fraction(value) for value in triple)
-    discriminant = b * b - 4 * a * c
     in_doubt = abs(discriminant) <= DOUBT * (b * b + abs(4 * a * c)) and discriminant != 0
-    true_kind, roots = true_roots(a, b, c, discriminant)
+    roots = allowances(true_kind, a, b, c, discriminant, values)
     if kind != true_kind:
         return None if in_doubt else f"kind {kind}, the true kind is {true_kind}"
     computed = [float.fromhex(x1_text), float.fromhex(x2_text) if x2_text != "-" else None]
