@@ -269,6 +269,15 @@ function faultsOf(equation, digits) {
       }
     }
   }
+  // The quotients the school way takes a root or x² from: the numbers put in and the value.
+  const twoA = mul(F(2), a);
+  for (const [general, numerator, denominator] of [["x1=\\(−c\\)/\\(b\\)", neg(c), b], ["x\\d=\\(−b\\)/\\(a\\)", neg(b), a],
+    ["x1=x2=\\(−b\\)/\\(2a\\)", neg(b), twoA], ["x\\^2=\\(−c\\)/\\(a\\)", neg(c), a]]) {
+    const claim = text.match(new RegExp(`${general}=\\((${NUMBER})\\)/\\((${NUMBER})\\)=(${NUMBER})(?=[ \\n])`));
+    if (claim && !(roundsTo(claim[1], numerator, digits) && roundsTo(claim[2], denominator, digits) &&
+      roundsTo(claim[3], div(numerator, denominator), digits))) faults.push(`${claim[0]}`);
+    if (!claim && new RegExp(general).test(text) && general !== "x\\d=\\(−b\\)/\\(a\\)") faults.push(`no value after ${general}`);
+  }
   if (text.includes("Násobení mocninou dvou je přesné")) {
     const { rootExponent: m, equationExponent: k, scaled } = equation.steps;
     const power = (e) => (e >= 0 ? F(2n ** BigInt(e)) : { n: 1n, d: 2n ** BigInt(-e) });
