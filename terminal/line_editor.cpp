@@ -157,6 +157,13 @@ LineEditor::LineEditor() : utf8_locale_(utf8_locale()), editor_(started_editor(u
     history_w(history_, &event, H_SETUNIQUE, 1);
     el_wset(editor_, EL_CLIENTDATA, this);
     el_wset(editor_, EL_EDITOR, L"emacs");
+    // libedit's redraw by inserting and deleting characters in place leaves
+    // the cursor a column off where wide characters follow it; without the
+    // terminal's insert and delete capabilities it rewrites the rest of the
+    // line instead, as at a terminal that has none.
+    for (const wchar_t* capability : {L"im", L"ei", L"ic", L"IC", L"dc", L"DC", L"dm", L"ed"}) {
+        el_wset(editor_, EL_SETTC, capability, L"", nullptr);
+    }
     el_wset(editor_, EL_SIGNAL, 1);
     el_wset(editor_, EL_PROMPT, &LineEditor::prompt_of);
     el_wset(editor_, EL_GETCFN, &LineEditor::read_character);

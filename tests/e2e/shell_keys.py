@@ -190,6 +190,30 @@ def whole_characters(program):
     return problems
 
 
+def wide_characters_after_the_cursor(program):
+    """A character typed, rubbed out or deleted before wide ones (数, two
+    columns) leaves the cursor where readline leaves it, and typing goes on
+    there: 12 数, Left 10 times (column 7), X at column 8; 1数数2, Left 3 times
+    (column 4), Backspace at column 3; 1数数数数, Left 4 times (column 4),
+    Ctrl-D at column 4; each then Y a column on."""
+    problems = []
+    for text, lefts, keys, moved, done in [("\u6570" * 12, 10, ["X"], 7, 8), ("1\u6570\u65702", 3, ["BSpace"], 4, 3),
+                                           ("1" + "\u6570" * 4, 4, ["C-d"], 4, 4)]:
+        with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8") as terminal:
+            terminal.type(text)
+            terminal.wait_for_cursor(3 + sum(2 if character == "\u6570" else 1 for character in text))
+            terminal.keys(*["Left"] * lefts)
+            terminal.wait_for_cursor(moved)
+            terminal.keys(*keys)
+            terminal.wait_for_cursor(done)
+            terminal.type("Y")
+            terminal.wait_for_cursor(done + 1)
+            shown = terminal.screen().split("\n")[-1]
+            if "Y" not in shown:
+                problems.append(f"{text!r}: the line shows {shown!r}")
+    return problems
+
+
 def typed_plainly(terminal, lines):
     """Types each line and Enter, each once the program waits for it: the
     screen changed, and ends with the next prompt (its blank not shown)."""
@@ -428,7 +452,7 @@ def kills_joined(program):
 
 CASES = [latin_1_letters, redrawn_in_place, rewrapped_narrower, whole_characters, quoted_control_character_kept,
          no_width_told, home_end_delete, dumb_terminal_resized, shell_words, unbound_keys_dropped, word_moves,
-         quoted_escape, redrawn_on_the_top_row, kills_joined]
+         quoted_escape, redrawn_on_the_top_row, kills_joined, wide_characters_after_the_cursor]
 
 
 def main():
