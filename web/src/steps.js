@@ -210,16 +210,16 @@ function formulaParagraphs(equation, values, n) {
       formula(x(1), ...rootLinkOfComplex(exactRoots, re, im, n), mo(","), x(2), ...rootLinkOfComplex(exactRoots, re, negated(im), n)),
       ...(Number.isFinite(equation.x1) && Number.isFinite(equation.x2) ? [] : [`Část kořenů ${BEYOND}.`])]];
   }
-  const plusIndex = (sign(a) > 0) === (equation.x1 >= equation.x2) ? 0 : 1;
+  // The solver's x1 is the root with +√D, its x2 the one with −√D.
   const exactSquareRoot = rationalRoot(discriminant);
   const putIn = [frac(row(n.number(minusB), mo("±"), root(n.number(discriminant))), n.number(twoA))];
   if (exactSquareRoot !== null) putIn.push(mo("="), frac(row(...joined([{ value: minusB }], n), mo("±"), n.number(exactSquareRoot)), n.number(twoA)));
   const paragraph = ["Kořeny dává vzorec", formula(...general, mo("="), ...putIn)];
   for (const index of [0, 1]) {
     const value = [equation.x1, equation.x2][index];
-    const operator = index === plusIndex ? "+" : MINUS;
+    const operator = index === 0 ? "+" : MINUS;
     if (exactSquareRoot !== null) {
-      const numerator = (index === plusIndex ? sum : difference)(minusB, exactSquareRoot);
+      const numerator = (index === 0 ? sum : difference)(minusB, exactSquareRoot);
       paragraph.push(...rationalRootPieces(index, [mo("="), frac(row(...joined([{ value: minusB }], n), mo(operator),
         n.number(exactSquareRoot)), n.number(twoA)), mo("="), frac(n.number(numerator), n.number(twoA))], quotient(numerator, twoA), value, n));
     } else {
@@ -265,7 +265,8 @@ function pureQuadraticParagraphs(equation, values, n) {
 // x(ax + b) = 0: the equation without an absolute term, as schools solve it.
 function factoredOutParagraphs(equation, values, n) {
   const { a, b } = values;
-  const zero = equation.steps.forms.findIndex((form) => form === "TwoCOverSum" || form === "MinusCOverB");
+  // b² outweighs 4ac = 0 by far: the solver's −c/b gives the zero root, −b/a the other.
+  const zero = equation.steps.forms.indexOf("MinusCOverB");
   const other = 1 - zero;
   const inner = joined([{ value: a, factors: [mi("x")] }, { value: b }], n);
   return [["Vytkneme x:", formula(mi("x"), bracketed(...inner), mo("="), mn("0")),
@@ -280,7 +281,7 @@ function schoolParagraphs(equation, values, n) {
   const pure = isZero(b) && (isZero(c) ? kind === "DoubleRoot" : SIGN_OF_KIND[kind] === -sign(quotient(c, a)));
   if (pure) return { discriminant: false, paragraphs: pureQuadraticParagraphs(equation, values, n) };
   const factoredOut = isZero(c) && kind === "TwoRealRoots" &&
-    equation.steps.forms.some((form) => form === "TwoCOverSum" || form === "MinusCOverB");
+    equation.steps.forms.includes("MinusCOverB");
   if (factoredOut) return { discriminant: false, paragraphs: factoredOutParagraphs(equation, values, n) };
   if (sign(discriminant) !== SIGN_OF_KIND[kind]) {
     // The computed D's sign, not the exact one's, decided the kind: the roots as the program gave them.
