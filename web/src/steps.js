@@ -304,20 +304,25 @@ function computedDiscriminantParagraphs(equation, values, n) {
     formula(mi("D"), mo("="), n.number(computed)), `místo přesné hodnoty ${n.text(values.discriminant)}.${decided}`]];
 }
 
-// Where the coefficients as typed are not what the computer stores, and the kind would differ with them.
-function storedParagraphs(equation) {
+// Where the coefficients as typed are not what the computer stores, and D's
+// sign differs with them: from the stored doubles' (the one shown above),
+// or from the kind the program found.
+function storedParagraphs(equation, values) {
   const typed = ["a", "b", "c"].map((name) => equation[name]);
   const inexact = typed.filter((value) => !equal(exactOf(value), decimalOf(value)));
   if (inexact.length === 0 || !(equation.kind in SIGN_OF_KIND)) return [];
   const [a, b, c] = typed.map(decimalOf);
   const decimal = sign(difference(product(b, b), product(FOUR, product(a, c))));
-  if (decimal === SIGN_OF_KIND[equation.kind]) return [];
+  const stored = sign(values.discriminant);
+  if (decimal === SIGN_OF_KIND[equation.kind] && decimal === stored) return [];
   const [first] = inexact;
   const names = [...new Set(inexact.map((value) => czechNumber(String(value))))];
   const list = names.length === 1 ? names[0] : `${names.slice(0, -1).join("; ")} a ${names.at(-1)}`;
-  const would = { 1: "D > 0 a dva různé reálné kořeny", 0: "D = 0 a dvojnásobný kořen", [-1]: "D < 0 a žádný reálný kořen" }[decimal];
+  const signWords = (value) => ({ 1: "D > 0", 0: "D = 0", [-1]: "D < 0" }[value]);
+  const kindWords = { 1: " a dva různé reálné kořeny", 0: " a dvojnásobný kořen", [-1]: " a žádný reálný kořen" }[decimal];
   return [[`Počítač ukládá čísla ve dvojkové soustavě s asi 17 platnými číslicemi, a tak ${list} neuloží přesně ` +
-    `(${czechNumber(String(first))} uloží jako ${czechNumber(exactText(exactOf(first), 25))}…). S přesně zadanými čísly by vyšlo ${would}.`]];
+    `(${czechNumber(String(first))} uloží jako ${czechNumber(exactText(exactOf(first), 25))}…). S přesně zadanými čísly by ` +
+    `vyšlo ${signWords(decimal)}${kindWords}, s uloženými ${signWords(stored)}.`]];
 }
 
 const TIE_WORDS = {
@@ -537,7 +542,7 @@ export function stepsOf(equation, digits = DIGITS) {
   const check = checkParagraphs(equation, values, n);
   if (check.length > 0) sections.push({ heading: "Zkouška", paragraphs: check });
   const computer = equation.kind in SIGN_OF_KIND
-    ? [...storedParagraphs(equation), ...computedDiscriminantParagraphs(equation, values, n), ...textbookParagraphs(equation, n),
+    ? [...storedParagraphs(equation, values), ...computedDiscriminantParagraphs(equation, values, n), ...textbookParagraphs(equation, n),
       ...tieParagraphs(equation)]
     : tieParagraphs(equation);
   if (computer.length > 0) sections.push({ heading: "Jak počítal počítač", paragraphs: computer });
