@@ -10,7 +10,8 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { test } from "node:test";
 import { exactly, fromBits, nextBits } from "./doubles.mjs";
-import { czechNumber, superscript, typesetEquation } from "../../web/src/numbers.js";
+import { decimalOf, equal, exactOf, exactText, integer, quotient, rationalRoot } from "../../web/src/exact.js";
+import { czechNumber, superscript, typesetEquation, writtenWith } from "../../web/src/numbers.js";
 import { equationsFrom } from "../../web/src/record.js";
 import { ALL_DIGITS, plainText, spoken, stepsOf } from "../../web/src/steps.js";
 
@@ -143,9 +144,10 @@ const ROWS = [
   { typed: "2 0 -8", says: ["2x^2−8", "V=[0; −8]"] },
   { typed: "-1 1 0", says: ["x(−x+1)=0"] },
   { typed: "0.1 0.6 0.9", says: ["0,1; 0,6 a 0,9 neuloží přesně", "0,1 uloží jako 0,1000000000000000055511151…",
-    "S přesně zadanými čísly by vyšlo D = 0 a dvojnásobný kořen."] },
+    "S přesně zadanými čísly by vyšlo D = 0 a dvojnásobný kořen, s uloženými D < 0."] },
   // Kahan's: the computed D is 0, the exact one of the stored doubles 7.5625.
   { typed: "94906265.625 -189812534 94906268.375", says: ["=7,5625", "jemu tak vyšlo D=0 místo přesné hodnoty 7,5625",
+    "Přesná hodnota D má jiné znaménko", "S D, jak ho vyčíslil počítač (viz níže), vyšlo x1≐1",
     "Druh rovnice program určil podle tohoto D: D = 0"] },
   { typed: "1 1e200 1", says: ["(1×10²⁰⁰)^2", "vyšlo by x₁ = číslo mimo rozsah, x₂ = číslo mimo rozsah; program dal x₁ = −1×10⁻²⁰⁰",
     "Součin b² by vyšel větší, než počítač zapíše (přetekl by). Program D nepočítá: b² je víc než 2¹⁰⁹krát větší než 4ac"] },
@@ -160,6 +162,18 @@ const ROWS = [
   { typed: "4.9e-324 1 1", says: ["Kořen x₂ leží mimo rozsah čísel, které počítač zapíše.", "Součinový tvar se s kořenem", "L(−1)=", "ani Vietovy vztahy udělat nejde"] },
   { typed: "0 1e-300 1e300", says: ["=−1×10⁶⁰⁰ Kořen x₁ leží mimo rozsah"] },
   { typed: "1 1 0.3", says: ["√(−0,2)=i√(0,2)", "x1≐−0,5+0,223607i"] },
+  { typed: "1 0 -5", says: ["x1,2=±√(5) x1≐2,23607 x2≐−2,23607"] },
+  { typed: "1 0 5", says: ["x1,2=±√(5)i≐±2,23607i"] },
+  { typed: "1 -0 -0", says: ["bez lineárního i absolutního členu"] },
+  { typed: "1 5 6", says: ["x1=(−5+1)/(2)=(−4)/(2)=−2 x2=(−5−1)/(2)=(−6)/(2)=−3"] },
+  { typed: "-1 5 -6", says: ["x1=(−5+1)/(−2)=(−4)/(−2)=2 x2=(−5−1)/(−2)=(−6)/(−2)=3", "Vrcholový tvar: a(x−x0)^2+y0=−(x−2,5)^2+0,25"] },
+  // −1/3 is rounded: the same at six digits, another at 17.
+  { typed: "0 3 1", says: ["x1=(−c)/(b)=(−1)/(3)=−0,333333"], never: ["uloží zaokrouhlený"],
+    says17: ["=−0,33333333333333333 Počítač ho uloží zaokrouhlený: x1≐−0,33333333333333331"] },
+  // D = 0 from the decimals as typed, −3.3×10⁻¹⁸ from the doubles stored, 0 as computed.
+  { typed: "3 0.3 0.0075", says: ["=0,09−0,09=−3,33067×10⁻¹⁸", "Přesná hodnota D má jiné znaménko, než s jakým počítal počítač",
+    "S D, jak ho vyčíslil počítač (viz níže), vyšlo x1≐−0,05", "0,3 a 0,0075 neuloží přesně",
+    "S přesně zadanými čísly by vyšlo D = 0 a dvojnásobný kořen, s uloženými D < 0.", "jemu tak vyšlo D=0 místo přesné hodnoty −3,33067×10⁻¹⁸"] },
   // (1, 2^1023, 5·2^−52): −c/b is 2.5 units of the smallest subnormal.
   { typed: "1 8.98846567431158e307 1.1102230246251565e-15", says: ["Podíl pro x₁ vyšel přesně v polovině", "směrem od nuly"] },
   { typed: "-5.486124068793689e303 0.00011693996898650718 4.8e-322", says: ["Podíl pro x₂ vyšel", "směrem k nule"] },
@@ -173,6 +187,8 @@ test("edge equations: the computer's way where it changes something, with the tr
     const text = textOf(stepsOf(rowEquations[index])).join("\n");
     for (const words of row.says) assert.ok(text.includes(words), `${row.typed}: "${words}" in\n${text}`);
     for (const words of row.never ?? []) assert.ok(!text.includes(words), `${row.typed}: no "${words}" in\n${text}`);
+    const all = textOf(stepsOf(rowEquations[index], ALL_DIGITS)).join("\n");
+    for (const words of row.says17 ?? []) assert.ok(all.includes(words), `${row.typed}: "${words}" with 17 digits in\n${all}`);
   }
 });
 
@@ -329,6 +345,35 @@ test("the roots are the dialogue's, with six digits", () => {
       assert.match(text, new RegExp(`x${index + 1}[^ ]*[=≐]${written}(?![\\d,×])`), `${equation.text}: x${index + 1} = ${root}`);
     }
   }
+});
+
+test("exact fractions: a double's value, the decimal it is typed as, rational square roots, %g of the exact value", () => {
+  // Against the page's %g of doubles (toExponential with its own tie check) on random doubles, subnormals included.
+  const faults = [];
+  for (let index = 0; index < 3000; index += 1) {
+    const value = fromBits(nextBits());
+    if (!Number.isFinite(value)) continue;
+    for (const digits of [1, 2, 6, 17]) {
+      const expected = writtenWith(value, digits).replace(/^-0$/, "0");
+      if (exactText(exactOf(value), digits) !== expected) faults.push(`${value} at ${digits}: ${exactText(exactOf(value), digits)}`);
+    }
+  }
+  assert.deepEqual(faults, []);
+  // Halfway cases round to even; a carry adds a digit to the exponent; beyond the doubles' range.
+  for (const [value, digits, text] of [[2.5, 1, "2"], [3.5, 1, "4"], [-2.5, 1, "-2"], [0.125, 2, "0.12"], [0.375, 2, "0.38"],
+    [9.5, 1, "1e+01"], [99.95, 3, "100"], [0, 6, "0"]]) assert.equal(exactText(exactOf(value), digits), text, `${value} at ${digits}`);
+  assert.equal(exactText(quotient(integer(10n ** 400n), integer(3)), 6), "3.33333e+399");
+  assert.equal(exactText(quotient(integer(-2), integer(10n ** 330n * 3n)), 6), "-6.66667e-331");
+  const fraction = (n, d) => quotient(integer(n), integer(d));
+  for (const [value, decimal] of [[0.1, fraction(1, 10)], [-2.5e-7, fraction(-25, 10n ** 8n)], [1e21, integer(10n ** 21n)],
+    [123.456, fraction(123456, 1000)], [5e-324, fraction(5, 10n ** 324n)], [-0, integer(0)]]) {
+    assert.ok(equal(decimalOf(value), decimal), String(value));
+  }
+  assert.ok(!equal(exactOf(0.1), decimalOf(0.1)) && equal(exactOf(0.5), decimalOf(0.5)));
+  for (const [value, root] of [[2.25, fraction(3, 2)], [0.0625, fraction(1, 4)], [0, integer(0)], [5e-324, fraction(1, 2n ** 537n)]]) {
+    assert.ok(equal(rationalRoot(exactOf(value)), root), String(value));
+  }
+  for (const value of [2, -4, 0.125, 1e-323]) assert.equal(rationalRoot(exactOf(value)), null, String(value));
 });
 
 // MathML Core's elements the steps use, and how many children each has (null: any).
