@@ -174,6 +174,13 @@ const ROWS = [
   { typed: "3 0.3 0.0075", says: ["=0,09−0,09=−3,33067×10⁻¹⁸", "Přesná hodnota D má jiné znaménko, než s jakým počítal počítač",
     "S D, jak ho vyčíslil počítač (viz níže), vyšlo x1≐−0,05", "0,3 a 0,0075 neuloží přesně",
     "S přesně zadanými čísly by vyšlo D = 0 a dvojnásobný kořen, s uloženými D < 0.", "jemu tak vyšlo D=0 místo přesné hodnoty −3,33067×10⁻¹⁸"] },
+  // 4ac beyond the range: scaled in x and in the equation, exactly; and where a scaled coefficient is rounded.
+  { typed: "-1.8646995486839926e+265 -7.203013870787597e+81 1.676247697843388e+133",
+    says: ["Součin 4ac by vyšel větší, než počítač zapíše (přetekl by). Program proto dosadil x = 2⁻²¹⁹·y a rovnici vynásobil 2⁻⁴⁴², aby " +
+      "mezivýsledky zůstaly v rozsahu. Násobení mocninou dvou je přesné", "Součet a součin kořenů souhlasí jen po zaokrouhlení kořenů."] },
+  { typed: "-7.076658770981676e+155 -4.375383748150062e-254 -3.108276541922058e+170",
+    says: ["vyšlo by x₁,₂ s reálnou částí 0 a imaginární částí mimo rozsah; program dal x₁,₂ = 0 ± 2,09578×10⁷i",
+      "Přitom se některý koeficient zaokrouhlil"], never: ["Násobení mocninou dvou je přesné"] },
   // (1, 2^1023, 5·2^−52): −c/b is 2.5 units of the smallest subnormal.
   { typed: "1 8.98846567431158e307 1.1102230246251565e-15", says: ["Podíl pro x₁ vyšel přesně v polovině", "směrem od nuly"] },
   { typed: "-5.486124068793689e303 0.00011693996898650718 4.8e-322", says: ["Podíl pro x₂ vyšel", "směrem k nule"] },

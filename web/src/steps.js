@@ -347,7 +347,11 @@ function solutionWords(solution, n) {
   if (values.some(Number.isNaN)) return null;
   const said = (value) => (Number.isFinite(value) ? n.double(value) : "číslo mimo rozsah");
   if (solution.kind === "DoubleRoot") return `x₁ = x₂ = ${said(solution.x1)}`;
-  if (solution.kind === "ComplexRoots") return `x₁,₂ = ${said(solution.x1)} ± ${said(Math.abs(solution.x2))}i`;
+  if (solution.kind === "ComplexRoots") {
+    const part = (value) => (Number.isFinite(value) ? n.double(value) : "mimo rozsah");
+    if (!values.every(Number.isFinite)) return `x₁,₂ s reálnou částí ${part(solution.x1)} a imaginární částí ${part(Math.abs(solution.x2))}`;
+    return `x₁,₂ = ${said(solution.x1)} ± ${said(Math.abs(solution.x2))}i`;
+  }
   return `x₁ = ${said(solution.x1)}, x₂ = ${said(solution.x2)}`;
 }
 
