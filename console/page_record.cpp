@@ -21,7 +21,6 @@ PageRecord page_record(const Equation& equation, const Solution& solution)
 {
     const SolutionSteps steps = explain_equation(equation.a, equation.b, equation.c).steps;
     const Solution textbook = textbook_solution(equation.a, equation.b, equation.c);
-    const RootCheck check = check_roots(equation, solution);
     return {.a = equation.a,
             .b = equation.b,
             .c = equation.c,
@@ -42,15 +41,7 @@ PageRecord page_record(const Equation& equation, const Solution& solution)
             .tie_2 = numbered(steps.ties[1]),
             .textbook_kind = numbered(textbook.kind),
             .textbook_x1 = textbook.x1,
-            .textbook_x2 = textbook.x2,
-            .sum = check.sum,
-            .minus_b_over_a = check.minus_b_over_a,
-            .product = check.product,
-            .c_over_a = check.c_over_a,
-            .residual_1 = check.residuals[0].value,
-            .largest_term_1 = check.residuals[0].largest_term,
-            .residual_2 = check.residuals[1].value,
-            .largest_term_2 = check.residuals[1].largest_term};
+            .textbook_x2 = textbook.x2};
 }
 
 void write_page_texts(TextOutput& out, const Equation& equation, const Solution& solution)

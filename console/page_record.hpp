@@ -1,6 +1,6 @@
 // What the page is told of one solved equation: its numbers (the
-// coefficients, the solution, the solver's steps, the textbook formula's
-// result and the check of the roots) and its texts as the dialogue writes them.
+// coefficients, the solution, the solver's steps and the textbook formula's
+// result) and its texts as the dialogue writes them.
 #pragma once
 
 #include "solver.hpp"
@@ -39,16 +39,6 @@ struct PageRecord {
     double textbook_kind;
     double textbook_x1;
     double textbook_x2;
-    // The check: x1 + x2 beside −b/a, x1·x2 beside c/a, and at x1 and at x2
-    // the residual and the largest term.
-    double sum;
-    double minus_b_over_a;
-    double product;
-    double c_over_a;
-    double residual_1;
-    double largest_term_1;
-    double residual_2;
-    double largest_term_2;
 };
 
 // How many doubles a record is.

@@ -54,17 +54,4 @@ struct Expansion {
     return 0;
 }
 
-// a·t² + b·t + c, where its expansion is exact, rounded to within a unit in
-// the last place: the parts summed from the smallest. Inline, like the sign,
-// so that only the programs that check roots (the page's) hold it.
-[[nodiscard]] inline double polynomial_value(double a, double b, double c, double t)
-{
-    const Expansion expansion = polynomial_expansion(a, b, c, t);
-    double value = 0.0;
-    for (std::size_t i = 0; i < expansion.count; ++i) {
-        value += expansion.parts[i];
-    }
-    return value;
-}
-
 } // namespace rovnice

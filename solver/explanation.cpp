@@ -1,14 +1,11 @@
-// The solver's steps, noted as it goes; the textbook formula as it stands;
-// and the check of a solution's roots.
+// The solver's steps, noted as it goes, and the textbook formula as it stands.
 #include "explanation.hpp"
 
-#include "exact_arithmetic.hpp"
 #include "solving.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
+#include <cstddef>
 
 namespace rovnice {
 namespace {
@@ -43,43 +40,6 @@ class StepNotes {
     SolutionSteps& steps_;
 };
 
-// The exponent the largest term is brought to: far enough below the top of
-// the range for the exact products (see two_product), and far above the
-// subnormals: a term's products keep their error parts exact down to some
-// 2^1800 times below it.
-constexpr int LARGEST_TERM_EXPONENT = 900;
-
-// a·x² + b·x + c at a finite x (of finite coefficients), and the largest of
-// its three terms in size, from the equation scaled by powers of two that
-// bring that term, at y = x / 2^m with y in [1, 2), to
-// 2^LARGEST_TERM_EXPONENT; both are scaled back.
-Residual residual(const Equation& equation, double x)
-{
-    const bool finite = std::isfinite(equation.a) && std::isfinite(equation.b) && std::isfinite(equation.c);
-    if (x == 0.0 || !std::isfinite(x) || !finite) {
-        const std::array<double, 3> terms{equation.a * x * x, equation.b * x, equation.c};
-        return {.value = terms[0] + terms[1] + terms[2],
-                .largest_term = std::max({std::fabs(terms[0]), std::fabs(terms[1]), std::fabs(terms[2])})};
-    }
-    const int m = std::ilogb(x);
-    int largest = std::numeric_limits<int>::min();
-    const auto weigh = [&largest](double coefficient, int root_power) {
-        if (coefficient != 0.0) {
-            largest = std::max(largest, std::ilogb(coefficient) + root_power);
-        }
-    };
-    weigh(equation.a, 2 * m);
-    weigh(equation.b, m);
-    weigh(equation.c, 0);
-    const int k = LARGEST_TERM_EXPONENT - largest;
-    const double a = std::ldexp(equation.a, 2 * m + k);
-    const double b = std::ldexp(equation.b, m + k);
-    const double c = std::ldexp(equation.c, k);
-    const double y = std::ldexp(x, -m);
-    const double largest_term = std::max({std::fabs(a * y * y), std::fabs(b * y), std::fabs(c)});
-    return {.value = std::ldexp(polynomial_value(a, b, c, y), -k), .largest_term = std::ldexp(largest_term, -k)};
-}
-
 } // namespace
 
 ExplainedSolution explain_equation(double a, double b, double c)
@@ -111,37 +71,6 @@ Solution textbook_solution(double a, double b, double c)
         return {.x1 = (-b + root) / two_a, .x2 = (-b - root) / two_a, .kind = SolutionKind::TwoRealRoots};
     }
     return {.x1 = -b / two_a, .x2 = std::sqrt(-discriminant) / two_a, .kind = SolutionKind::ComplexRoots};
-}
-
-RootCheck check_roots(const Equation& equation, const Solution& solution)
-{
-    RootCheck check{};
-    if (equation.a != 0.0) {
-        check.minus_b_over_a = -equation.b / equation.a;
-        check.c_over_a = equation.c / equation.a;
-    }
-    switch (solution.kind) {
-    case SolutionKind::TwoRealRoots:
-        check.sum = solution.x1 + solution.x2;
-        check.product = solution.x1 * solution.x2;
-        check.residuals = {residual(equation, solution.x1), residual(equation, solution.x2)};
-        break;
-    case SolutionKind::DoubleRoot:
-        check.sum = 2.0 * solution.x1;
-        check.product = solution.x1 * solution.x1;
-        check.residuals = {residual(equation, solution.x1), Residual{}};
-        break;
-    case SolutionKind::ComplexRoots:
-        check.sum = 2.0 * solution.x1;
-        check.product = solution.x1 * solution.x1 + solution.x2 * solution.x2;
-        break;
-    case SolutionKind::Linear:
-        check.residuals = {residual(equation, solution.x1), Residual{}};
-        break;
-    default:
-        break;
-    }
-    return check;
 }
 
 } // namespace rovnice

@@ -1,8 +1,7 @@
 // What the solver did on the way to a solution, for a page that explains it:
 // the path it took, its scaling, the discriminant as it computed it, the form
 // each root came from and the ties it decided; beside that, what the textbook
-// formula gives as it stands, and the check of the roots by Vieta's formulas
-// and by their residuals.
+// formula gives as it stands.
 #pragma once
 
 #include "solver.hpp"
@@ -68,28 +67,5 @@ struct ExplainedSolution {
 // each operation rounded on its own. It cancels and overflows where the
 // solver does not; it is there to be shown beside the solver's roots.
 [[nodiscard]] Solution textbook_solution(double a, double b, double c);
-
-// The roots checked: their sum and product beside −b/a and c/a (Vieta's
-// formulas), and the polynomial's value at each real root. For real roots the
-// sum and product are one rounded operation each, for complex ones 2·x1 and
-// x1² + x2²; −b/a and c/a are one division each. A residual is its exact
-// value to within a unit in the last place, computed in the equation scaled by
-// powers of two to the root's size, where only terms some 2^1800 times smaller
-// than the largest can lose bits; a subnormal residual is rounded once more.
-struct Residual {
-    double value = 0.0;        // a·x² + b·x + c
-    double largest_term = 0.0; // the largest of |a·x²|, |b·x| and |c|, for comparison
-};
-
-struct RootCheck {
-    double sum = 0.0;
-    double minus_b_over_a = 0.0;
-    double product = 0.0;
-    double c_over_a = 0.0;
-    // cppcheck-suppress unusedStructMember
-    std::array<Residual, 2> residuals{}; // at x1 and x2, where they are real
-};
-
-[[nodiscard]] RootCheck check_roots(const Equation& equation, const Solution& solution);
 
 } // namespace rovnice

@@ -11,9 +11,7 @@ Usage: exact_arithmetic.py [--count N] [--seed S] [--] [WRAPPER ...] EXACT_PARTS
   rounded product and value + error is exactly x · y; past that bound, at
   2^1000 · 2^-1000, the error is not a number, as the bound says;
 - polynomial_sign: wherever its products stay exact, the sign of the exact
-  a·t² + b·t + c, also at points within a few units of a root;
-- polynomial_value: at the same points, a·t² + b·t + c to within a unit in the
-  last place of its exact value, and 0 exactly where that value is 0.
+  a·t² + b·t + c, also at points within a few units of a root.
 """
 
 import argparse
@@ -97,8 +95,7 @@ def main():
     evaluated = points(rng, arguments.count)
     beyond_the_bound = ("product", math.ldexp(1, 1000), math.ldexp(1, -1000))
     lines = ([f"{operation} {x.hex()} {y.hex()}" for operation, x, y in pairs + [beyond_the_bound]]
-             + [f"sign {a.hex()} {b.hex()} {c.hex()} {t.hex()}" for a, b, c, t in evaluated]
-             + [f"value {a.hex()} {b.hex()} {c.hex()} {t.hex()}" for a, b, c, t in evaluated])
+             + [f"sign {a.hex()} {b.hex()} {c.hex()} {t.hex()}" for a, b, c, t in evaluated])
     output = subprocess.run(arguments.command, input="\n".join(lines) + "\n", capture_output=True, text=True,
                             check=True, timeout=300).stdout.split("\n")
     failures = []
@@ -110,15 +107,11 @@ def main():
     if not math.isnan(float.fromhex(output[len(pairs)].split()[1])):
         failures.append(f"the product 2^1000 · 2^-1000, past the bound: {output[len(pairs)]}, expected a nan error")
     signs = output[len(pairs) + 1:len(pairs) + 1 + len(evaluated)]
-    values = output[len(pairs) + 1 + len(evaluated):]
-    for (a, b, c, t), sign_line, value_line in zip(evaluated, signs, values):
+    for (a, b, c, t), sign_line in zip(evaluated, signs):
         exact = Fraction(a) * Fraction(t) ** 2 + Fraction(b) * Fraction(t) + Fraction(c)
         case = f"{a.hex()} {b.hex()} {c.hex()} {t.hex()}"
         if int(sign_line) != sign(exact):
             failures.append(f"sign {case}: {sign_line}, expected {sign(exact)}")
-        value = float.fromhex(value_line)
-        if abs(Fraction(value) - exact) > Fraction(math.ulp(float(exact))) or (exact == 0) != (value == 0):
-            failures.append(f"value {case}: {value_line}, expected {float(exact).hex()}")
     for failure in failures[:20]:
         print(f"FAILED {failure}")
     print(f"{len(lines) - len(failures)} passed, {len(failures)} failed")

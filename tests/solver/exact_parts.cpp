@@ -1,8 +1,7 @@
 // Computes the solver's exact arithmetic on the cases read from standard
 // input, one a line in any form strtod takes (hexadecimal included):
-// "sum x y" and "product x y" write "value error", "sign a b c t" writes the
-// sign of a·t² + b·t + c and "value a b c t" its value; doubles are written
-// exactly, in hexadecimal.
+// "sum x y" and "product x y" write "value error", and "sign a b c t" writes
+// the sign of a·t² + b·t + c; doubles are written exactly, in hexadecimal.
 #include "exact_arithmetic.hpp"
 
 #include <cstdlib>
@@ -26,15 +25,11 @@ int main()
         std::string x;
         std::string y;
         std::cin >> x >> y;
-        if (operation == "sign" || operation == "value") {
+        if (operation == "sign") {
             std::string c;
             std::string t;
             std::cin >> c >> t;
-            if (operation == "sign") {
-                std::cout << rovnice::polynomial_sign(parse(x), parse(y), parse(c), parse(t)) << '\n';
-            } else {
-                std::cout << rovnice::polynomial_value(parse(x), parse(y), parse(c), parse(t)) << '\n';
-            }
+            std::cout << rovnice::polynomial_sign(parse(x), parse(y), parse(c), parse(t)) << '\n';
             continue;
         }
         const rovnice::ExactSum result =

@@ -1,6 +1,5 @@
 // The solver's notes of what it did (path, scaling, discriminant, the form
-// and tie of each root), the textbook formula beside it, and the check of
-// the roots by Vieta's formulas and residuals.
+// and tie of each root), and the textbook formula beside it.
 #include "explanation.hpp"
 
 #include "solver_case.hpp"
@@ -158,71 +157,6 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{
             "gives_nan_where_both_squares_overflow", {0x1p1000, 0x1p1001, 0x1p1000}, ComplexRoots, -1.0, NOT_A_NUMBER},
         SolverCase{"linear", {0, 3, 1}, Linear, -1.0 / 3.0, {}}),
-    testing::PrintToStringParamName());
-
-struct CheckCase {
-    const char* name;
-    Equation equation;
-    double sum;
-    double minus_b_over_a;
-    double product;
-    double c_over_a;
-    std::array<Residual, 2> residuals;
-};
-
-std::ostream& operator<<(std::ostream& out, const CheckCase& check_case)
-{
-    return out << check_case.name;
-}
-
-class CheckRoots : public testing::TestWithParam<CheckCase> {};
-
-void expect_bits(const char* field, double expected, double actual)
-{
-    expect_root(field, expected, actual, 0);
-}
-
-TEST_P(CheckRoots, GivesVietasSumsAndExactResiduals)
-{
-    const CheckCase& expected = GetParam();
-    const Equation& e = expected.equation;
-    const RootCheck check = check_roots(e, solve_equation(e.a, e.b, e.c));
-    expect_bits("sum", expected.sum, check.sum);
-    expect_bits("-b/a", expected.minus_b_over_a, check.minus_b_over_a);
-    expect_bits("product", expected.product, check.product);
-    expect_bits("c/a", expected.c_over_a, check.c_over_a);
-    for (std::size_t i = 0; i < 2; ++i) {
-        expect_bits("residual", expected.residuals.at(i).value, check.residuals.at(i).value);
-        expect_bits("largest term", expected.residuals.at(i).largest_term, check.residuals.at(i).largest_term);
-    }
-}
-
-// Residuals are the exact a·x² + b·x + c at the double roots, rounded
-// (Python's fractions).
-INSTANTIATE_TEST_SUITE_P(
-    Checks, CheckRoots,
-    testing::Values(CheckCase{"exact_roots", {1, -3, 2}, 3.0, 3.0, 2.0, 2.0, {{{0.0, 6.0}, {0.0, 3.0}}}},
-                    CheckCase{"irrational_roots_leave_tiny_residuals",
-                              {1, -1, -1},
-                              1.0,
-                              1.0,
-                              -0x1.fffffffffffffp-1,
-                              -1.0,
-                              {{{0x1.1814bf0015c80p-53, 0x1.4f1bbcdcbfa54p+1}, {-0x1.245a3472e8cd0p-53, 1.0}}}},
-                    // The naive sum overflows in a·x² at x ≈ −1e200, and so does that term;
-                    // the exact residual is c.
-                    CheckCase{"residual_beyond_the_squares",
-                              {1, 1e200, 1},
-                              -1e200,
-                              -1e200,
-                              1.0,
-                              1.0,
-                              {{{0x1.bc42347e45620p-55, 1.0}, {1.0, INFINITE}}}},
-                    // A root at 0, where no power of two scales x: the residual is c itself.
-                    CheckCase{"zero_root", {1, -3, 0}, 3.0, 3.0, 0.0, 0.0, {{{0.0, 9.0}, {0.0, 0.0}}}},
-                    CheckCase{"complex_roots_sum_and_product", {1, 2, 5}, -2.0, -2.0, 5.0, 5.0, {}},
-                    CheckCase{"double_root", {1, 2, 1}, -2.0, -2.0, 1.0, 1.0, {{{0.0, 2.0}, {}}}},
-                    CheckCase{"linear_has_only_its_residual", {0, 3, 1}, 0.0, 0.0, 0.0, 0.0, {{{0x1p-54, 1.0}, {}}}}),
     testing::PrintToStringParamName());
 
 } // namespace

@@ -216,8 +216,8 @@ test("a zoom keeps the point it is about; a pan moves the view its way", () => {
 
 test("the program's record read: RECORD_FIELDS numbers an equation, the names by number, a line of texts each", () => {
   // 1x² − 3x + 2: the scaled formula, x = 2^0·y, the equation times 2^−1, D' = 0.25, x1 from the sum, x2 from 2c / sum.
-  const first = [1, -3, 2, 3, 2, 1, 3, 0, -1, 0.5, -1.5, 1, 1, 0.25, 3, 4, 0, 0, 3, 2, 1, 3, 3, 2, 2, 0, 6, 0, 3];
-  const second = [0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0];
+  const first = [1, -3, 2, 3, 2, 1, 3, 0, -1, 0.5, -1.5, 1, 1, 0.25, 3, 4, 0, 0, 3, 2, 1];
+  const second = [0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0];
   // As the page channel writes them: a tab after the equation's text, with or without roots.
   const equations = equationsFrom([...first, ...second], "1x^2-3x+2=0\t2\t1\n0x^2+0x+5=0\t\n");
   assert.deepEqual(equations[0], {
@@ -225,8 +225,6 @@ test("the program's record read: RECORD_FIELDS numbers an equation, the names by
     steps: {
       path: "ScaledFormula", rootExponent: 0, equationExponent: -1, scaled: { a: 0.5, b: -1.5, c: 1 }, discriminant: 0.25,
       forms: ["SumOverTwoA", "TwoCOverSum"], ties: ["NoTie", "NoTie"], textbook: { kind: "TwoRealRoots", x1: 2, x2: 1 },
-      check: { sum: 3, minusBOverA: 3, product: 2, cOverA: 2,
-        residuals: [{ value: 0, largestTerm: 6 }, { value: 0, largestTerm: 3 }] },
     },
   });
   assert.equal(first.length, RECORD_FIELDS);

@@ -39,9 +39,7 @@ test("the page reads each number of a record by its field's name", () => {
   assert.equal(equation.kind, "AllReals");
   assert.deepEqual(equation.steps.scaled, { a: at("scaled_a"), b: at("scaled_b"), c: at("scaled_c") });
   assert.equal(equation.steps.discriminant, null); // formed is the number of its field, not 1
-  assert.deepEqual([equation.steps.check.sum, equation.steps.check.cOverA], [at("sum"), at("c_over_a")]);
-  assert.deepEqual(equation.steps.check.residuals, [{ value: at("residual_1"), largestTerm: at("largest_term_1") },
-    { value: at("residual_2"), largestTerm: at("largest_term_2") }]);
+  assert.deepEqual([equation.steps.textbook.x1, equation.steps.textbook.x2], [at("textbook_x1"), at("textbook_x2")]);
   assert.deepEqual([equation.steps.path, equation.steps.forms, equation.steps.textbook.kind],
     ["UnscaledFormula", ["MinusCOverB", "MinusCOverB"], "AllReals"]);
 });

@@ -50,14 +50,6 @@ export const RECORD_FIELDS = [
     "textbook_kind",
     "textbook_x1",
     "textbook_x2",
-    "sum",
-    "minus_b_over_a",
-    "product",
-    "c_over_a",
-    "residual_1",
-    "largest_term_1",
-    "residual_2",
-    "largest_term_2",
 ];
 export const EQUATION_COUNT = 2;
 export const WRITTEN_NUMBER_DIGITS = 6;

@@ -1,6 +1,5 @@
 // What the program tells the page of each solved equation: its coefficients
-// and solution, the solver's steps, the textbook formula's result and the
-// check of the roots, as numbers in the order and by the names of the
+// and solution, the solver's steps and the textbook formula's result, as numbers in the order and by the names of the
 // program's page record; and the texts the dialogue writes. The names of the
 // numbered kinds, paths, forms and ties are the solver's own (facts.js).
 import { FORMS, KINDS, PATHS, RECORD_FIELDS, TIES } from "./facts.js";
@@ -21,9 +20,6 @@ export function equationsFrom(numbers, texts) {
       discriminant: field.discriminant_formed === 1 ? field.discriminant : null,
       forms: [FORMS[field.form_1], FORMS[field.form_2]], ties: [TIES[field.tie_1], TIES[field.tie_2]],
       textbook: { kind: KINDS[field.textbook_kind], x1: field.textbook_x1, x2: field.textbook_x2 },
-      check: { sum: field.sum, minusBOverA: field.minus_b_over_a, product: field.product, cOverA: field.c_over_a,
-        residuals: [{ value: field.residual_1, largestTerm: field.largest_term_1 },
-          { value: field.residual_2, largestTerm: field.largest_term_2 }] },
     };
     equations.push({ number: equations.length + 1, a: field.a, b: field.b, c: field.c, kind: KINDS[field.kind],
       x1: field.x1, x2: field.x2, text, roots: roots.filter(Boolean), steps });
