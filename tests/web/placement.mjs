@@ -1,13 +1,14 @@
 // The plot's placement of texts under Node.js: labels take the first free
 // place about their point, inside the area, clear of fixed boxes and of each
-// other, covering a soft box only where nothing else is left; and tick
+// other, off the lines where there is room, covering a soft box only where
+// nothing else is left; and tick
 // labels short, their common power of ten written once.
 //
 //   node placement.mjs
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { tickTexts, ticksOf } from "../../web/src/plot.js";
-import { GAP, boxAt, intersects, placeLabels, placesAround, within } from "../../web/src/placement.js";
+import { GAP, boxAt, crosses, intersects, placeLabels, placesAround, within } from "../../web/src/placement.js";
 
 const AREA = { left: 0, top: 0, right: 300, bottom: 200 };
 const label = (at) => ({ at, radius: 5, width: 40, height: 15 });
@@ -80,6 +81,31 @@ test("a soft box is covered only where every free place is gone, and said", () =
   const hemmed = { left: 95, top: 60, right: 170, bottom: 112 };
   const [covering] = placeLabels([label([100, 100])], { area: hemmed, soft });
   assert.deepEqual(covering?.covered, [1]);
+});
+
+test("a segment crosses a box where any part of it is inside: through, into, along; not past a corner or beside it", () => {
+  const box = { left: 0, top: 0, right: 10, bottom: 10 };
+  for (const [from, to, crossing] of [
+    [[-5, 5], [15, 5], true], [[5, -5], [5, 15], true], [[-5, -5], [15, 15], true], [[5, 5], [6, 6], true],
+    [[-5, 5], [5, 5], true], [[15, 5], [5, 5], true], [[2, -1], [2, 20], true],
+    [[-5, 5], [-1, 5], false], [[11, -5], [11, 15], false], [[-5, 6], [6, -5], true], [[-5, 4], [4, -5], false],
+    [[-5, -5], [-5, 15], false], [[20, 20], [30, 30], false], [[5, 11], [6, 30], false], [[-5, 5], [5, -5], false],
+  ]) assert.equal(crosses(box, from, to), crossing, `${from} to ${to}`);
+});
+
+test("a label keeps off the lines where a place is free of them, and stands on one, with its halo, rather than cover a tick", () => {
+  // A curve through the place up and right of the point, down to its right.
+  const curve = [[100, 20], [130, 88], [160, 160]];
+  const [off] = placeLabels([label([100, 100])], { area: AREA, lines: [curve] });
+  assert.ok(off && off.box.right <= 130 && !curve.some((point, index) => index > 0 && crosses(off.box, curve[index - 1], point)),
+    JSON.stringify(off));
+  // Lines across every place: the first place stays, and no tick label is covered for it.
+  const everywhere = Array.from({ length: 60 }, (_, index) => [[0, index * 4], [300, index * 4]]);
+  const soft = [boxAt(105, 70, 60, 30)];
+  const [onLine] = placeLabels([label([100, 100])], { area: AREA, lines: everywhere, soft });
+  assert.deepEqual(onLine.covered, []);
+  const [first] = placeLabels([label([100, 100])], { area: AREA, soft }).map((place) => place.box);
+  assert.deepEqual(onLine.box, first);
 });
 
 for (const [name, axis, labels, factor] of [

@@ -9,7 +9,7 @@ import {
   ROLE_WORDS, curveOf, describe, elsewhere, keyPointsOf, limitsOf, marksOf, panned, tickTexts, ticksOf, titleOf, toPlot, viewOf,
   zoomed,
 } from "./plot.js";
-import { GAP, boxAt, intersects, placeLabels, within } from "./placement.js";
+import { GAP, boxAt, crossedBy, intersects, placeLabels, within } from "./placement.js";
 import { czechNumbers } from "./numbers.js";
 import { DURATION, scheduleSound, soundOf } from "./sound.js";
 
@@ -266,14 +266,15 @@ export class Plot {
     clip.append(element("rect", { width: view.width, height: view.height }));
     const curves = element("g", { "clip-path": "url(#plotting-area)" });
     const others = this.equations.filter((_, index) => index !== this.shown);
-    for (const equation of [...others, shown]) {
+    const drawn = [...others, shown].map((equation) => ({ equation, points: curveOf(equation, view) }));
+    for (const { equation, points } of drawn) {
       curves.append(element("path", { class: `curve equation-${equation.number}${equation === shown ? " shown" : ""}`,
-        d: pathOf(curveOf(equation, view)) }));
+        d: pathOf(points) }));
     }
     plotting.append(clip, curves);
     const marks = this.marks(shown, view);
     const axes = this.axes(view, text, area, marks.map((mark) => mark.box));
-    const { labels, unplaced } = this.labels(shown, marks, text, area, axes);
+    const { labels, unplaced } = this.labels(shown, marks, text, area, axes, [...drawn.map(({ points }) => points), ...axes.paths]);
     const marked = element("g", { class: `equation equation-${shown.number} shown` });
     marked.append(...marks.map((mark) => mark.node), ...labels);
     plotting.append(...axes.lines, ...[...axes.factors, ...axes.texts.filter((tick) => !tick.covered)].map((tick) => tick.node), marked);
@@ -375,7 +376,8 @@ export class Plot {
       texts.length = 0;
       factors.length = 0;
     }
-    return { lines, texts, factors };
+    const paths = [[[0, xAxis], [view.width, xAxis]], [[yAxis, 0], [yAxis, view.height]]];
+    return { lines, texts, factors, paths };
   }
 
   // An axis's ticks, as many as fit its length at `room(labels)` each.
@@ -391,9 +393,10 @@ export class Plot {
   }
 
   // The marks' labels, and the kind's words, placed where they meet no other
-  // text, mark or edge; a tick label gives way to a mark's where nothing else
-  // is left. Those that find no room are said in the notes instead.
-  labels(equation, marks, text, area, axes) {
+  // text, mark or edge, and off the curves and axes (`lines`) where there is
+  // room; a tick label gives way to a mark's where nothing else is left.
+  // Those that find no room are said in the notes instead.
+  labels(equation, marks, text, area, axes, lines) {
     const nodes = [];
     const unplaced = [];
     const fixed = [...marks.map((mark) => mark.box), ...axes.factors.map((factor) => factor.box)];
@@ -411,7 +414,8 @@ export class Plot {
       const soft = axes.texts.map((tick) => tick.box);
       const boxes = corners.map(([left, top]) => ({ left, top, box: boxAt(left, top, measured.width, measured.height) }))
         .filter(({ box }) => within(box, area) && !fixed.some((other) => intersects(other, box)));
-      const chosen = boxes.find(({ box }) => !soft.some((other) => intersects(other, box))) ?? boxes[0];
+      const uncovering = ({ box }) => !soft.some((other) => intersects(other, box));
+      const chosen = boxes.find((place) => uncovering(place) && !crossedBy(place.box, lines)) ?? boxes.find(uncovering) ?? boxes[0];
       if (chosen) {
         fixed.push(chosen.box);
         for (const tick of axes.texts) if (intersects(tick.box, chosen.box)) tick.covered = true;
@@ -424,7 +428,7 @@ export class Plot {
     // Texts of one point joined by a comma: a middle dot would read as a product.
     const labels = marks.map((mark) => ({ mark, ...text(mark.texts.join(", "), true) }));
     const placed = placeLabels(labels.map(({ mark, width, height }) => ({ at: mark.at, radius: MARK_RADIUS, width, height })),
-      { area, fixed, soft: axes.texts.map((tick) => tick.box) });
+      { area, fixed, soft: axes.texts.map((tick) => tick.box), lines });
     placed.forEach((place, index) => {
       const { mark, content, height } = labels[index];
       if (!place) {
