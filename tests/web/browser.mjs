@@ -25,8 +25,8 @@ import { czechNumbers } from "../../web/src/numbers.js";
 import { MOST_LINES, fragmentOf } from "../../web/src/share.js";
 import { DURATION } from "../../web/src/sound.js";
 import {
-  STEPS_PAIRS, TYPES, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, czechValue, lastRootTexts, plotShown, serve as serveFolder,
-  stepsFaults, stepsShown, typeableSessions, typesettingFaults,
+  LAYOUT_SESSION, LAYOUT_SIZES, STEPS_PAIRS, TYPES, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, czechValue, lastRootTexts,
+  layoutFaults, layoutShown, plotShown, serve as serveFolder, stepsFaults, stepsShown, typeableSessions, typesettingFaults, widthsShown,
 } from "./page_checks.mjs";
 
 const WAIT_MS = 30000;
@@ -638,47 +638,22 @@ test("printed on A4, a finished session gives the equations, the whole transcrip
   }
 });
 
-test("a phone turned sideways (844×390) shows the plot beside the dialogue, two thirds of the height tall, and the " +
-  "run's buttons without scrolling", async (t) => {
-  const page = await newPage(t, SIDEWAYS);
-  await prompted(page);
-  for (const line of ["1", "-3", "2", "1", "0", "1"]) await typeLine(page, line);
-  await prompted(page, "i= ");
-  const { plot, dialogue, buttons, height } = await page.evaluate(() => {
-    const box = (selector) => document.querySelector(selector).getBoundingClientRect().toJSON();
-    return { plot: box("#plot"), dialogue: box("#dialogue"), buttons: box("#controls"), height: innerHeight };
-  });
-  assert.ok(plot.right <= dialogue.left, `the plot (right ${plot.right}) beside the dialogue (left ${dialogue.left})`);
-  assert.ok(plot.height >= (2 / 3) * height, `the plot ${plot.height} px tall of ${height}`);
-  assert.ok(buttons.bottom <= height, `the run's buttons end at ${buttons.bottom} of ${height}`);
-});
+// Chromium's own ways to each layout size: a phone's touch, and a laptop's zoom as a scale of its pixels.
+const LAYOUT_OPTIONS = { sideways: SIDEWAYS, "320 px": { isMobile: true, hasTouch: true }, "200% zoom": { deviceScaleFactor: 2 } };
 
-test("projected (1920×1080) the plot fills its column and its texts are 18 px or more; at 320 px and at 200% zoom " +
-  "nothing scrolls sideways", async (t) => {
-  const sizes = [["projector", { viewport: { width: 1920, height: 1080 } }],
-    ["320 px", { viewport: { width: 320, height: 640 }, isMobile: true, hasTouch: true }],
-    ["200% zoom", { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 }]];
-  for (const [size, options] of sizes) {
-    const page = await newPage(t, options);
+test("projected (1920×1080) the plot fills its column and its texts are 18 px or more; sideways (844×390) the plot stands " +
+  "beside the dialogue, two thirds of the height tall, the run's buttons in view; at 320 px and 200% zoom nothing scrolls sideways",
+async (t) => {
+  const faults = [];
+  for (const [size, viewport] of LAYOUT_SIZES) {
+    const page = await newPage(t, { ...LAYOUT_OPTIONS[size], viewport });
     await prompted(page);
-    for (const line of ["1", "-3", "2", "1", "0", "1", "1"]) await typeLine(page, line);
+    for (const line of LAYOUT_SESSION) await typeLine(page, line);
     await prompted(page, "(a/n): ");
-    const seen = await page.evaluate(() => {
-      const beyond = (element) => element.scrollWidth - element.clientWidth;
-      const texts = [...document.querySelectorAll("#plot text")].map((text) => parseFloat(getComputedStyle(text).fontSize));
-      const figure = document.getElementById("figure");
-      const { paddingLeft, paddingRight } = getComputedStyle(figure);
-      return { sideways: [beyond(document.documentElement), beyond(document.querySelector("main"))],
-        smallest: Math.min(...texts), plot: document.getElementById("plot").getBoundingClientRect().width,
-        column: figure.clientWidth - parseFloat(paddingLeft) - parseFloat(paddingRight) };
-    });
-    assert.deepEqual(seen.sideways, [0, 0], `${size}: nothing scrolls sideways`);
-    if (size === "projector") {
-      assert.ok(seen.smallest >= 18, `the plot's smallest text is ${seen.smallest} px`);
-      assert.ok(seen.plot >= seen.column - 1, `the plot ${seen.plot} px wide in a column of ${seen.column}`);
-    }
+    faults.push(...layoutFaults(size, await page.evaluate(layoutShown)));
     await page.context().close();
   }
+  assert.deepEqual(faults, []);
 });
 
 test("the plot says why it is empty, keeps its focus ring in view, lets one finger scroll the page, and stays in view " +
@@ -739,17 +714,12 @@ test("no line typed or shown widens the page: 5,000 zeros at a= scroll within th
     for (const options of [DESKTOP, PHONE]) {
       const page = await newPage(t, options);
       await prompted(page);
-      // The page's width, and how far the page's main part and the transcript's box scroll sideways.
-      const widths = () => page.evaluate(() => {
-        const beyond = (element) => element.scrollWidth - element.clientWidth;
-        return { page: document.documentElement.scrollWidth, main: beyond(document.querySelector("main")),
-          screen: beyond(document.getElementById("screen")) };
-      });
+      const unwidened = { page: options.viewport.width, viewport: options.viewport.width, main: 0, screen: 0 };
       await page.keyboard.insertText("0".repeat(5000));
-      assert.deepEqual(await widths(), { page: options.viewport.width, main: 0, screen: 0 }, "typed");
+      assert.deepEqual(await page.evaluate(widthsShown), unwidened, "typed");
       await page.keyboard.press("Enter");
       await prompted(page, "b= ");
-      assert.deepEqual(await widths(), { page: options.viewport.width, main: 0, screen: 0 }, "shown");
+      assert.deepEqual(await page.evaluate(widthsShown), unwidened, "shown");
       await page.context().close();
     }
   });

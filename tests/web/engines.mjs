@@ -20,8 +20,8 @@ import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 import { czechNumbers } from "../../web/src/numbers.js";
 import {
-  STEPS_PAIRS, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, lastRootTexts, plotShown, serve, stepsFaults, stepsShown,
-  typeableSessions, typesettingFaults,
+  LAYOUT_SESSION, LAYOUT_SIZES, STEPS_PAIRS, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, lastRootTexts, layoutFaults,
+  layoutShown, plotShown, serve, stepsFaults, stepsShown, typeableSessions, typesettingFaults, widthsShown,
 } from "./page_checks.mjs";
 
 const WAIT_MS = 30000;
@@ -241,6 +241,39 @@ for (const [size, dimensions] of Object.entries(SIZES)) {
     });
   });
 }
+
+test(`${engine}: projected, sideways, at 320 px and at 200% zoom the layout holds; a line of 5,000 digits widens nothing`, async (t) => {
+  const faults = [];
+  for (const [size, dimensions] of LAYOUT_SIZES) {
+    const page = await opened(t, host.url, dimensions);
+    await prompted(page);
+    for (const line of LAYOUT_SESSION) await typeLine(page, line);
+    await prompted(page, "(a/n): ");
+    const seen = await page.evaluate(layoutShown);
+    // A window may keep a least size of its own: what is checked is the size the page got.
+    console.log(`${engine} ${size}: the page is ${seen.width}×${seen.height} CSS px`);
+    faults.push(...layoutFaults(size, seen));
+  }
+  assert.deepEqual(faults, []);
+  // The line put into the field as a paste puts it, then sent.
+  const page = await opened(t, host.url, SIZES.phone);
+  await prompted(page);
+  await page.evaluate(() => {
+    const field = document.getElementById("line");
+    field.focus();
+    field.value = "0".repeat(5000);
+    field.dispatchEvent(new InputEvent("input", { inputType: "insertFromPaste", bubbles: true }));
+  });
+  // How far the page, its main part and the transcript reach beyond their width.
+  const beyond = async () => {
+    const { page: width, viewport, main, screen } = await page.evaluate(widthsShown);
+    return [width - viewport, main, screen];
+  };
+  assert.deepEqual(await beyond(), [0, 0, 0], "typed");
+  await page.press("Enter");
+  await prompted(page, "b= ");
+  assert.deepEqual(await beyond(), [0, 0, 0], "shown");
+});
 
 test(`${engine}: rovnice.html opened from disk runs a whole session`, async (t) => {
   const page = await opened(t, pathToFileURL(join(folder, "rovnice.html")).href, SIZES.desktop);

@@ -168,6 +168,60 @@ export const STEPS_PAIRS = [
     says: ["nevyšlo by mu číslo", "Rovnici upravíme na"] },
 ];
 
+// The sizes the layout is held to in every engine, in CSS px: a projector, a
+// phone turned sideways, the narrowest phone, and a laptop at 200% zoom.
+export const LAYOUT_SIZES = [["projector", { width: 1920, height: 1080 }], ["sideways", { width: 844, height: 390 }],
+  ["320 px", { width: 320, height: 640 }], ["200% zoom", { width: 640, height: 400 }]];
+// The lines that bring a session to the browse, both equations drawn.
+export const LAYOUT_SESSION = ["1", "-3", "2", "1", "0", "1", "1"];
+
+// What the layout shows: the page's size, how far the page and its main
+// part scroll sideways, the plot's smallest text and its width beside its
+// column's, and where the plot, the dialogue and the run's buttons are.
+// Run in the page, by any engine's driver.
+export function layoutShown() {
+  const beyond = (element) => element.scrollWidth - element.clientWidth;
+  const box = (selector) => {
+    const { left, right, top, bottom, width, height } = document.querySelector(selector).getBoundingClientRect();
+    return { left, right, top, bottom, width, height };
+  };
+  const texts = [...document.querySelectorAll("#plot text")].map((text) => parseFloat(getComputedStyle(text).fontSize));
+  const figure = document.getElementById("figure");
+  const { paddingLeft, paddingRight } = getComputedStyle(figure);
+  return { width: innerWidth, height: innerHeight, sideways: [beyond(document.documentElement), beyond(document.querySelector("main"))],
+    smallest: Math.min(...texts), plot: box("#plot"), dialogue: box("#dialogue"), controls: box("#controls"),
+    column: figure.clientWidth - parseFloat(paddingLeft) - parseFloat(paddingRight) };
+}
+
+// What is wrong with the layout seen at a size: anything that scrolls
+// sideways; on a projector a plot that does not fill its column or a text
+// under 18 px; on a screen lower than 500 px and wider than high a plot not
+// beside the dialogue, under two thirds of the height tall, or the run's
+// buttons below the screen.
+export function layoutFaults(size, seen) {
+  const faults = [];
+  if (seen.sideways.some((beyond) => beyond > 0)) faults.push(`${size}: scrolls sideways by ${seen.sideways.join(" and ")} px`);
+  if (size === "projector") {
+    if (seen.smallest < 18) faults.push(`${size}: the plot's smallest text is ${seen.smallest} px`);
+    if (seen.plot.width < seen.column - 1) faults.push(`${size}: the plot ${seen.plot.width} px wide in a column of ${seen.column}`);
+  }
+  if (seen.height < 500 && seen.width > seen.height) {
+    if (seen.plot.right > seen.dialogue.left) faults.push(`${size}: the plot (right ${seen.plot.right}) not beside the dialogue (left ${seen.dialogue.left})`);
+    if (seen.plot.height < (2 / 3) * seen.height) faults.push(`${size}: the plot ${seen.plot.height} px tall of ${seen.height}`);
+    if (seen.controls.bottom > seen.height) faults.push(`${size}: the run's buttons end at ${seen.controls.bottom} of ${seen.height}`);
+  }
+  return faults;
+}
+
+// How far the page and its parts scroll sideways after a line of 5,000
+// digits is put into the field and sent: the page's width, the main part's
+// and the transcript's overflow. Run in the page, by any engine's driver.
+export function widthsShown() {
+  const beyond = (element) => element.scrollWidth - element.clientWidth;
+  return { page: document.documentElement.scrollWidth, viewport: innerWidth, main: beyond(document.querySelector("main")),
+    screen: beyond(document.getElementById("screen")) };
+}
+
 // A number as the page sets it (−1,5×10⁻³⁰⁰), as a number.
 export const czechValue = (shown) => Number(shown.replace("\u2212", "-").replace(",", ".")
   .replace(/×10(.+)/, (_, power) => `e${[...power].map((character) => "-0123456789"["⁻⁰¹²³⁴⁵⁶⁷⁸⁹".indexOf(character)]).join("")}`));
