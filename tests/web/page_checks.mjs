@@ -310,8 +310,9 @@ export function stepsShown() {
 }
 
 // What a person sees of the plot that is wrong: texts past the plot, over
-// one another or over a mark, smaller than 11 px; the shown curve over less
-// than a third of the view; a note said twice.
+// one another or over a mark, smaller than 11 px, or crossed by a curve or
+// an axis without a halo drawn over it; the shown curve over less than a
+// third of the view; a note said twice.
 // Run in the page, by any engine's driver.
 export function typesettingFaults() {
   const svg = document.getElementById("plot");
@@ -328,8 +329,13 @@ export function typesettingFaults() {
     for (const other of texts.slice(index + 1)) if (meet(box, other.box)) faults.push(`"${name}" over "${other.name}"`);
     if (marks.some((mark) => meet(box, mark))) faults.push(`"${name}" over a mark`);
   }
-  // The curve's points on the screen, within the plotting area (below the legend, where there is one).
-  const area = svg.querySelector("clipPath rect")?.getBoundingClientRect() ?? frame;
+  // The curve's points on the screen, within the plotting area (below the legend, where there is one): the
+  // clipping rectangle's, which is not drawn and has no box of its own, through its group's transform.
+  const clipping = svg.querySelector("clipPath rect");
+  const corner = (x, y) => new DOMPoint(x, y).matrixTransform(clipping.parentNode.parentNode.getScreenCTM());
+  const [topLeft, bottomRight] = [corner(0, 0), corner(Number(clipping.getAttribute("width")), Number(clipping.getAttribute("height")))];
+  const area = { left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y,
+    width: bottomRight.x - topLeft.x, height: bottomRight.y - topLeft.y };
   const path = svg.querySelector("path.curve.shown, g.shown path.curve");
   const numbers = path.getAttribute("d").match(/-?[\d.]+(e[-+]?\d+)?/g).map(Number);
   const seen = [];
@@ -341,6 +347,35 @@ export function typesettingFaults() {
   if (span(0) < area.width / 3 && span(1) < area.height / 3) faults.push(`the shown curve spans ${span(0)} × ${span(1)}`);
   const notes = [...document.querySelectorAll("#plot-notes p")].map((note) => note.textContent);
   if (new Set(notes).size < notes.length) faults.push("a note said twice");
+  // A text that a curve or an axis passes through has a halo of the plot's background, drawn over the lines.
+  const onScreen = (element, points) => points.map(([x, y]) => {
+    const point = new DOMPoint(x, y).matrixTransform(element.getScreenCTM());
+    return [point.x, point.y];
+  });
+  const pairs = (values) => Array.from({ length: Math.floor(values.length / 2) }, (_, index) => [values[2 * index], values[2 * index + 1]]);
+  const lines = [...svg.querySelectorAll("path.curve")].map((curve) => onScreen(curve, pairs(curve.getAttribute("d").match(/-?[\d.]+(e[-+]?\d+)?/g).map(Number))))
+    .concat([...svg.querySelectorAll("line.axis")].map((axis) => onScreen(axis, [["x1", "y1"], ["x2", "y2"]].map((ends) => ends.map((end) => Number(axis.getAttribute(end)))))));
+  // Whether the segment from p to q passes through the box (Liang and Barsky's clipping).
+  const crosses = (box, [x1, y1], [x2, y2]) => {
+    let [from, to] = [0, 1];
+    for (const [step, room] of [[x1 - x2, x1 - box.left], [x2 - x1, box.right - x1], [y1 - y2, y1 - box.top], [y2 - y1, box.bottom - y1]]) {
+      if (step === 0 && room < 0) return false;
+      if (step < 0) from = Math.max(from, room / step);
+      if (step > 0) to = Math.min(to, room / step);
+    }
+    return from < to;
+  };
+  const background = getComputedStyle(svg).backgroundColor;
+  const lineNodes = [...svg.querySelectorAll("path.curve, line.axis")];
+  // The legend's texts stand above the plotting area, to which the curves are clipped.
+  const inArea = (box) => box.top >= area.top && box.bottom <= area.bottom && box.left >= area.left && box.right <= area.right;
+  for (const { name, box, node } of texts) {
+    if (!inArea(box) || !lines.some((line) => line.some((point, index) => index > 0 && crosses(box, line[index - 1], point)))) continue;
+    const style = getComputedStyle(node);
+    const haloed = style.paintOrder.startsWith("stroke") && style.stroke === background && parseFloat(style.strokeWidth) >= 2;
+    const over = lineNodes.every((line) => line.compareDocumentPosition(node) & Node.DOCUMENT_POSITION_FOLLOWING);
+    if (!haloed || !over) faults.push(`"${name}" crossed by a line without a halo over it`);
+  }
   return faults;
 }
 
