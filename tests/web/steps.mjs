@@ -164,6 +164,10 @@ const ROWS = [
   { typed: "1 1 0.3", says: ["√(−0,2)=i√(0,2)", "x1≐−0,5+0,223607i"] },
   { typed: "1 0 -5", says: ["x1,2=±√(5) x1≐2,23607 x2≐−2,23607"] },
   { typed: "1 0 5", says: ["x1,2=±√(5)i≐±2,23607i"] },
+  // Roots beyond the doubles: said so, never written as the largest double.
+  { typed: "4.9e-324 0 1.7e308", says: ["x1,2=±√(3,44084×10⁶³¹)i Jejich imaginární část leží mimo rozsah"], never: ["1,79769×10³⁰⁸"] },
+  { typed: "4.9e-324 0 -1.7e308", says: ["x1,2=±√(3,44084×10⁶³¹) Kořen x₁ leží mimo rozsah"], never: ["1,79769×10³⁰⁸"] },
+  { typed: "4.9e-324 1e-300 1.7e308", says: ["/(9,88131×10⁻³²⁴) Část kořenů leží mimo rozsah"], never: ["1,79769×10³⁰⁸"] },
   { typed: "1 -0 -0", says: ["bez lineárního i absolutního členu"] },
   { typed: "1 5 6", says: ["x1=(−5+1)/(2)=(−4)/(2)=−2 x2=(−5−1)/(2)=(−6)/(2)=−3"] },
   { typed: "-1 5 -6", says: ["x1=(−5+1)/(−2)=(−4)/(−2)=2 x2=(−5−1)/(−2)=(−6)/(−2)=3", "Vrcholový tvar: a(x−x0)^2+y0=−(x−2,5)^2+0,25"] },
@@ -278,6 +282,20 @@ function faultsOf(equation, digits) {
       .find((match) => roundsTo(match[1], at, digits));
     if (!claim) faults.push(`no substitution of ${x}`);
     else if (!roundsTo(claim[2], residual, digits) || (claim[3] !== undefined) !== (residual.n === 0n)) faults.push(`L(${claim[1]}) = ${claim[2]}`);
+  }
+  // Complex roots as the solver gave them: x1 = re + im·i (or ±im·i where b = 0), or words where a part is beyond the doubles.
+  if (equation.kind === "ComplexRoots") {
+    const finite = [equation.x1, equation.x2].every(Number.isFinite);
+    const imaginary = `(${NUMBER.replace("−?", "")})?i`;
+    // x1 = re + im·i, its real part left out where it is 0, or x1,2 = ±im·i (after the root it rounds, where it does).
+    const sum = text.match(new RegExp(`x1[=≐](?:(${NUMBER})\\+)?${imaginary}(?=[ ,\\n])`));
+    const pure = text.match(new RegExp(`x1,2=±(?:[^ \\n]*?[=≐]±)?${imaginary}(?=[ ,\\n])`));
+    const claim = sum ? { shown: sum[0], re: sum[1] ?? "0", im: sum[2] ?? "1" } : pure && { shown: pure[0], re: "0", im: pure[1] ?? "1" };
+    if (!finite && (!/mimo rozsah/.test(text) || claim)) faults.push("a complex root beyond the doubles written as a number");
+    if (finite && claim && !(roundsTo(claim.re, fraction(equation.x1), digits) && roundsTo(claim.im, fraction(Math.abs(equation.x2)), digits))) {
+      faults.push(`complex roots ${claim.shown}`);
+    }
+    if (finite && !claim) faults.push("no complex root written");
   }
   // Vieta's: x₁ + x₂ = … = the roots' sum (=|,) −b/a = … (= −b/a's value, where it differs), and so for the product.
   if ((equation.kind === "TwoRealRoots" || equation.kind === "DoubleRoot") && [equation.x1, equation.x2].every(Number.isFinite)) {

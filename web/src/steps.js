@@ -202,13 +202,14 @@ function formulaParagraphs(equation, values, n) {
     const size = magnitude(discriminant);
     const exactSquareRoot = rationalRoot(size);
     const imaginary = exactSquareRoot === null ? [mi("i"), root(n.number(size))] : [n.number(exactSquareRoot), mi("i")];
+    const paragraph = ["V oboru komplexních čísel je", formula(root(n.number(discriminant)), mo("="), ...imaginary),
+      "a kořeny jsou", formula(...general, mo("="), frac(row(n.number(minusB), mo("±"), ...imaginary), n.number(twoA)))];
+    if (![equation.x1, equation.x2].every(Number.isFinite)) return [[...paragraph, `Část kořenů ${BEYOND}.`]];
     const [re, im] = [equation.x1, Math.abs(equation.x2)].map(exactOf);
     // The stored parts are the exact ones where 2a·re = −b and (2a·im)² = −D.
     const exactRoots = equal(product(twoA, re), minusB) && equal(product(product(twoA, im), product(twoA, im)), size);
-    return [["V oboru komplexních čísel je", formula(root(n.number(discriminant)), mo("="), ...imaginary),
-      "a kořeny jsou", formula(...general, mo("="), frac(row(n.number(minusB), mo("±"), ...imaginary), n.number(twoA))),
-      formula(x(1), ...rootLinkOfComplex(exactRoots, re, im, n), mo(","), x(2), ...rootLinkOfComplex(exactRoots, re, negated(im), n)),
-      ...(Number.isFinite(equation.x1) && Number.isFinite(equation.x2) ? [] : [`Část kořenů ${BEYOND}.`])]];
+    return [[...paragraph, formula(x(1), ...rootLinkOfComplex(exactRoots, re, im, n), mo(","), x(2),
+      ...rootLinkOfComplex(exactRoots, re, negated(im), n))]];
   }
   // The solver's x1 is the root with +√D, its x2 the one with −√D.
   const exactSquareRoot = rationalRoot(discriminant);
@@ -247,11 +248,13 @@ function pureQuadraticParagraphs(equation, values, n) {
   const exactSquareRoot = rationalRoot(magnitude(right));
   const size = exactSquareRoot === null ? [root(n.number(magnitude(right)))] : [n.number(exactSquareRoot)];
   if (sign(right) < 0) {
-    const im = exactOf(Math.abs(equation.x2));
-    const exact = exactSquareRoot !== null && equal(im, exactSquareRoot);
+    const stored = Number.isFinite(equation.x2) ? exactOf(Math.abs(equation.x2)) : null;
+    // The stored imaginary part after "≐", where it is not the exact root written before it.
+    const rounded = stored !== null && !(exactSquareRoot !== null && equal(stored, exactSquareRoot));
     return [["Rovnici upravíme na", square, "Druhá mocnina reálného čísla není záporná, a tak v oboru reálných čísel rovnice nemá řešení. " +
       "V oboru komplexních čísel jsou kořeny", formula(sub(mi("x"), mn("1,2")), mo("="), mo("±"), ...size, mi("i"),
-      ...(exactSquareRoot === null ? [mo(APPROXIMATELY), mo("±"), n.number(im), mi("i")] : exact ? [] : [mo(APPROXIMATELY), mo("±"), n.number(im), mi("i")]))]];
+      ...(rounded ? [mo(APPROXIMATELY), mo("±"), n.number(stored), mi("i")] : [])),
+    ...(stored === null ? [`Jejich imaginární část ${BEYOND}.`] : [])]];
   }
   const paragraph = ["Rovnici upravíme na", square, "a odmocníme:", formula(sub(mi("x"), mn("1,2")), mo("="), mo("±"), ...size)];
   for (const index of [0, 1]) {
@@ -550,7 +553,11 @@ export function stepsOf(equation, digits = DIGITS) {
       ...tieParagraphs(equation)]
     : tieParagraphs(equation);
   if (computer.length > 0) sections.push({ heading: "Jak počítal počítač", paragraphs: computer });
-  return { title: `Postup pro rovnici č. ${equation.number}: ${typesetEquation(equation)}`, sections };
+  // Texts side by side in a paragraph are one text: on the page they would run together.
+  const joinedTexts = (paragraph) => paragraph.reduce((pieces, piece) => (typeof piece === "string" && typeof pieces.at(-1) === "string"
+    ? [...pieces.slice(0, -1), `${pieces.at(-1)} ${piece}`] : [...pieces, piece]), []);
+  return { title: `Postup pro rovnici č. ${equation.number}: ${typesetEquation(equation)}`,
+    sections: sections.map(({ heading, paragraphs }) => ({ heading, paragraphs: paragraphs.map(joinedTexts) })) };
 }
 
 // A paragraph as plain text, formulas by their characters: for tests and the saved page.
