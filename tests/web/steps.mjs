@@ -329,9 +329,9 @@ function faultsOf(equation, digits) {
   return faults;
 }
 
-// Coefficients across the whole range of doubles: random bit patterns
-// (subnormals among them), small integers and decimals, and patterns scaled
-// to one size, where the three meet.
+// Coefficients across the whole range of doubles: random bit patterns,
+// small integers and decimals, subnormals beside any double, and patterns
+// scaled to one size, where the three meet.
 function drawn(count) {
   const typed = [];
   const finite = () => {
@@ -341,17 +341,21 @@ function drawn(count) {
     }
   };
   const small = () => Number((Number(nextBits() % 2001n) - 1000) / 10 ** Number(nextBits() % 3n));
+  const rotated = (values, by) => [...values.slice(by), ...values.slice(0, by)];
+  // A subnormal: the bits of a double with its exponent field 0.
+  const subnormal = () => fromBits(nextBits() & 0x800fffffffffffffn);
   for (let index = 0; index < count; index += 1) {
-    const kind = index % 3;
+    const kind = index % 4;
     const triple = kind === 0 ? [finite(), finite(), finite()] : kind === 1 ? [small(), small(), small()]
-      : [finite(), finite(), finite()].map((value) => value / 2 ** Math.round(Math.log2(Math.abs(value) || 1)) * 2 ** (Number(nextBits() % 2000n) - 1000));
+      : kind === 2 ? rotated([subnormal(), finite(), subnormal()], Number(nextBits() % 3n))
+        : [finite(), finite(), finite()].map((value) => value / 2 ** Math.round(Math.log2(Math.abs(value) || 1)) * 2 ** (Number(nextBits() % 2000n) - 1000));
     typed.push(triple.map(String).join(" "));
   }
   return typed;
 }
 
 test("every number the panel claims is the exact value on the stored doubles, at 6 and 17 digits", () => {
-  const typed = [...ROWS.map((row) => row.typed), ...SCHOOL.map(([row]) => row), ...drawn(240)];
+  const typed = [...ROWS.map((row) => row.typed), ...SCHOOL.map(([row]) => row), ...drawn(320)];
   const equations = records(typed);
   const faults = [];
   for (const [index, equation] of equations.entries()) {
