@@ -26,7 +26,7 @@ import { MOST_LINES, fragmentOf } from "../../web/src/share.js";
 import { DURATION } from "../../web/src/sound.js";
 import {
   LAYOUT_SESSION, LAYOUT_SIZES, STEPS_PAIRS, TYPES, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, czechValue, lastRootTexts,
-  layoutFaults, layoutShown, plotShown, serve as serveFolder, stepsFaults, stepsShown, typeableSessions, typesettingFaults, widthsShown,
+  focusRingShown, layoutFaults, layoutShown, plotShown, serve as serveFolder, stepsFaults, stepsShown, typeableSessions, typesettingFaults, widthsShown,
 } from "./page_checks.mjs";
 
 const WAIT_MS = 30000;
@@ -686,15 +686,7 @@ test("the plot says why it is empty, keeps its focus ring in view, lets one fing
     assert.equal(await touch(), "pan-y");
     await page.locator("h1").click();
     await page.keyboard.press("Tab");
-    const ring = await page.evaluate(() => {
-      const plot = document.getElementById("plot");
-      const { outlineOffset, outlineWidth, outlineStyle } = getComputedStyle(plot);
-      const [box, column] = [plot.getBoundingClientRect(), document.getElementById("figure").getBoundingClientRect()];
-      return { focused: document.activeElement === plot, drawn: outlineStyle !== "none",
-        inside: parseFloat(outlineOffset) + parseFloat(outlineWidth) <= 0,
-        unclipped: box.left >= column.left && box.right <= column.right && box.top >= 0 && box.bottom <= innerHeight };
-    });
-    assert.deepEqual(ring, { focused: true, drawn: true, inside: true, unclipped: true });
+    assert.deepEqual(await page.evaluate(focusRingShown), { focused: true, drawn: true, inside: true, unclipped: true });
     assert.equal(await touch(), "none");
     if (options === DESKTOP) {
       const kept = await page.evaluate(() => {

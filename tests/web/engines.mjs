@@ -20,8 +20,8 @@ import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 import { czechNumbers } from "../../web/src/numbers.js";
 import {
-  LAYOUT_SESSION, LAYOUT_SIZES, STEPS_PAIRS, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, lastRootTexts, layoutFaults,
-  layoutShown, plotShown, serve, stepsFaults, stepsShown, typeableSessions, typesettingFaults, widthsShown,
+  LAYOUT_SESSION, LAYOUT_SIZES, STEPS_PAIRS, asOnScreen, brokenWords, browsePairs, browseTypesetPairs, focusBeforePlot, focusRingShown,
+  lastRootTexts, layoutFaults, layoutShown, windowFocused, plotShown, serve, stepsFaults, stepsShown, typeableSessions, typesettingFaults, widthsShown,
 } from "./page_checks.mjs";
 
 const WAIT_MS = 30000;
@@ -82,7 +82,7 @@ async function webkit() {
     if (value?.error) throw new Error(`WebDriver ${path}: ${value.error} ${value.message}`);
     return value;
   };
-  const KEYS = { Enter: ["\uE007"], "Control+d": ["\uE009", "d"] };
+  const KEYS = { Enter: ["\uE007"], "Control+d": ["\uE009", "d"], Tab: ["\uE004"] };
   // One session, one MiniBrowser, for every page: with a new session for each page, one once never started
   // (WebKitWebDriver gave no answer to its request).
   let started = null;
@@ -242,7 +242,8 @@ for (const [size, dimensions] of Object.entries(SIZES)) {
   });
 }
 
-test(`${engine}: projected, sideways, at 320 px and at 200% zoom the layout holds; a line of 5,000 digits widens nothing`, async (t) => {
+test(`${engine}: projected, sideways, at 320 px and at 200% zoom the layout holds and the focused plot's ring is whole; ` +
+  "a line of 5,000 digits widens nothing", async (t) => {
   const faults = [];
   for (const [size, dimensions] of LAYOUT_SIZES) {
     const page = await opened(t, host.url, dimensions);
@@ -253,6 +254,18 @@ test(`${engine}: projected, sideways, at 320 px and at 200% zoom the layout hold
     // A window may keep a least size of its own: what is checked is the size the page got.
     console.log(`${engine} ${size}: the page is ${seen.width}×${seen.height} CSS px`);
     faults.push(...layoutFaults(size, seen));
+    // Tab from the heading reaches the plot (Firefox stops at the scrolling column before it on a wide
+    // screen, as it does at every scrolling box), its focus ring whole in view. WebKitGTK's window, resized
+    // on a display without a window manager, loses the system's focus, and with it every focus ring.
+    await page.evaluate(focusBeforePlot);
+    await page.press("Tab");
+    if (await page.evaluate(() => document.activeElement.id === "figure")) await page.press("Tab");
+    if (await page.evaluate(windowFocused)) {
+      const ring = await page.evaluate(focusRingShown);
+      if (!Object.values(ring).every(Boolean)) faults.push(`${size}: the focused plot's ring ${JSON.stringify(ring)}`);
+    } else {
+      console.log(`${engine} ${size}: the window has no focus, its focus ring not checked`);
+    }
   }
   assert.deepEqual(faults, []);
   // The line put into the field as a paste puts it, then sent.

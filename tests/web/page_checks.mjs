@@ -213,6 +213,30 @@ export function layoutFaults(size, seen) {
   return faults;
 }
 
+// The focused plot's focus ring: whether the plot has the focus, the ring is
+// drawn, lies inside the plot's edge (so that no column clips it), and the
+// plot lies within its column and the screen. Run in the page, by any
+// engine's driver, after Tab has brought the focus there.
+export function focusRingShown() {
+  const plot = document.getElementById("plot");
+  const { outlineOffset, outlineWidth, outlineStyle } = getComputedStyle(plot);
+  const [box, column] = [plot.getBoundingClientRect(), document.getElementById("figure").getBoundingClientRect()];
+  return { focused: document.activeElement === plot, drawn: outlineStyle !== "none",
+    inside: parseFloat(outlineOffset) + parseFloat(outlineWidth) <= 0,
+    unclipped: box.left >= column.left && box.right <= column.right && box.top >= 0 && box.bottom <= innerHeight };
+}
+
+// Whether the page's window has the system's focus, without which no focus ring is drawn.
+export const windowFocused = () => document.hasFocus();
+
+// Where Tab starts from: the heading, before the plot in the order.
+export function focusBeforePlot() {
+  const heading = document.querySelector("h1");
+  heading.tabIndex = -1;
+  heading.focus();
+  heading.removeAttribute("tabindex");
+}
+
 // How far the page and its parts scroll sideways after a line of 5,000
 // digits is put into the field and sent: the page's width, the main part's
 // and the transcript's overflow. Run in the page, by any engine's driver.
