@@ -190,6 +190,33 @@ def whole_characters(program):
     return problems
 
 
+def whole_characters_deleted(program):
+    """Delete and Right take a character whole, its combining marks with it,
+    and a byte that breaks a UTF-8 sequence stays a character of its own, as
+    the dialogue tells by the first equation it writes: 5, U+0301, 1, Home,
+    Delete gives a= 1; the same, Home, Right, Delete gives a= 5 (b= then fails
+    on the mark, and is asked again); the bytes c3 35, Home, Delete, a= 5."""
+    problems = []
+    for typed, keys, a in [("5\u03011", ["Home", "DC"], "1"), ("5\u03011", ["Home", "Right", "DC"], "5"),
+                           (b"\xc3\x35", ["Home", "DC"], "5")]:
+        with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8") as terminal:
+            if isinstance(typed, bytes):
+                terminal.paste(typed)
+            else:
+                terminal.type(typed)
+            last = "5" if isinstance(typed, bytes) else typed[-1]
+            terminal.wait_for(lambda screen, end=last: screen.endswith(end), f"the {last} shown")
+            for key in keys:
+                terminal.keys(key)
+            terminal.keys("Enter")
+            terminal.wait_for_end("b= ")
+            typed_plainly(terminal, ["0", "1", "1", "0", "1", "1", "n"])
+            shown = terminal.screen()
+            if f"Rovnice c. 1: {a}x^2+0x+1=0" not in shown.split("\n"):
+                problems.append(f"{typed!r}, {' '.join(keys)}: no 'Rovnice c. 1: {a}x^2+0x+1=0' shown:\n{shown}")
+    return problems
+
+
 def wide_characters_after_the_cursor(program):
     """A character typed, rubbed out or deleted before wide ones (数, two
     columns) leaves the cursor where readline leaves it, and typing goes on
@@ -452,7 +479,8 @@ def kills_joined(program):
 
 CASES = [latin_1_letters, redrawn_in_place, rewrapped_narrower, whole_characters, quoted_control_character_kept,
          no_width_told, home_end_delete, dumb_terminal_resized, shell_words, unbound_keys_dropped, word_moves,
-         quoted_escape, redrawn_on_the_top_row, kills_joined, wide_characters_after_the_cursor]
+         quoted_escape, redrawn_on_the_top_row, kills_joined, wide_characters_after_the_cursor,
+         whole_characters_deleted]
 
 
 def main():
