@@ -86,8 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Utf8, DecodeUtf8,
 
 TEST(Utf8, EncodesEachCharacterAsItWasTyped)
 {
-    for (const std::string_view typed : {"1", "\x7f", "\xc2\x80", "\xc3\xa1", "\xdf\xbf", "\xe0\xa0\x80",
-                                         "\xef\xbf\xbf", "\xe5\xb0\xb5", "\xf0\x90\x80\x80", "\xf4\x8f\xbf\xbf"}) {
+    for (const std::string_view typed :
+         {"1", "\x7f", "\xc2\x80", "\xc3\xa1", "\xdf\xbf", "\xe0\xa0\x80", "\xef\xbf\xbf", "\xe5\xb0\xb5",
+          "\xf0\x90\x80\x80", "\xf0\xa0\x80\x80", "\xf4\x8f\xbf\xbf"}) {
         const auto character = static_cast<wchar_t>(decode_utf8(bytes_of(typed)).code);
         std::array<char, 4> encoded{};
         const std::size_t count = encode_utf8(character, encoded);
