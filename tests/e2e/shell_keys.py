@@ -190,6 +190,38 @@ def whole_characters(program):
     return problems
 
 
+def retyped_after_a_resize(program):
+    """A resize types the line again as it was, which the dialogue tells by
+    the first equation it writes: a quoted DEL stays a character (1, 2,
+    Ctrl-V, DEL, 3, then a resize and Enter: a= 12, b= failing on the rest
+    and asked again), and the cursor goes back over whole characters (1, 5,
+    U+0301, 2, Left twice, a resize, X and Enter: 1X5́2, which reads 1)."""
+    problems = []
+    for typed, keys, after, a in [("12", ["C-v", "BSpace"], "3", "12"), ("15\u03012", ["Left", "Left"], "", "1")]:
+        with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8", width=80, height=24) as terminal:
+            terminal.type(typed)
+            terminal.wait_for(lambda screen, end=typed[-1]: screen.endswith(end), "the line typed")
+            typed_end = terminal.cursor()
+            terminal.keys(*keys)
+            terminal.type(after)
+            if after:
+                terminal.wait_for(lambda screen, end=after: screen.endswith(end), f"the {after} typed")
+            else:
+                terminal.wait_for(lambda screen, t=terminal: t.cursor() <= typed_end - 2, "the cursor moved left")
+            terminal.log_output()
+            terminal.resize(60)
+            terminal.wait_for_output(lambda output: b"a= " in output, "the line drawn again")
+            if not after:
+                terminal.type("X")
+            terminal.keys("Enter")
+            terminal.wait_for_end("b= ")
+            typed_plainly(terminal, ["0", "1", "1", "0", "1", "1", "n"])
+            shown = terminal.screen()
+            if f"Rovnice c. 1: {a}x^2+0x+1=0" not in shown.split("\n"):
+                problems.append(f"{typed!r}, {' '.join(keys)}, {after!r}: no 'Rovnice c. 1: {a}x^2+0x+1=0':\n{shown}")
+    return problems
+
+
 def whole_characters_deleted(program):
     """Delete and Right take a character whole, its combining marks with it,
     and a byte that breaks a UTF-8 sequence stays a character of its own, as
@@ -480,7 +512,7 @@ def kills_joined(program):
 CASES = [latin_1_letters, redrawn_in_place, rewrapped_narrower, whole_characters, quoted_control_character_kept,
          no_width_told, home_end_delete, dumb_terminal_resized, shell_words, unbound_keys_dropped, word_moves,
          quoted_escape, redrawn_on_the_top_row, kills_joined, wide_characters_after_the_cursor,
-         whole_characters_deleted]
+         whole_characters_deleted, retyped_after_a_resize]
 
 
 def main():
