@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         RewrapCase{"composed", L"\u00e95", 1, 80, 80, {0, 4}},
         RewrapCase{"czech_letters", L"\u010d\u00e15", 2, 80, 80, {0, 5}},
         RewrapCase{"emoji", L"\U0001f6001", 1, 80, 80, {0, 5}},
+        // 40 quoted controls, two columns each, over three rows of 40.
+        RewrapCase{"controls_over_rows", L"1" + std::wstring(40, L'\x01'), 41, 40, 40, {2, 4}},
         RewrapCase{"control_as_caret",
                    L"1\x01"
                    L"2",
