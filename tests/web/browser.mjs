@@ -335,6 +335,12 @@ describe("the plot", () => {
       const now = await shownRange();
       assert.ok(Math.sign(now[axis] - was[axis]) === sign, `${key} moves the view's ${axis} from ${was[axis]} to ${now[axis]}`);
     }
+    // Far down, the x-axis stays at the plot's edge with its numbers; no mark is drawn past the plot (the curve
+    // is out of the view there).
+    for (let press = 0; press < 20; press += 1) await page.keyboard.press("ArrowDown");
+    const far = (await page.evaluate(typesettingFaults)).filter((fault) => !fault.startsWith("the shown curve spans"));
+    assert.deepEqual(far, [], "after 20 × ArrowDown");
+    await page.keyboard.press("0");
     const width = (await shownRange()).width;
     await page.keyboard.press("+");
     assert.ok((await shownRange()).width < width, "+ zooms in");

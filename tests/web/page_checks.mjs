@@ -335,8 +335,9 @@ export function stepsShown() {
 
 // What a person sees of the plot that is wrong: texts past the plot, over
 // one another or over a mark, smaller than 11 px, or crossed by a curve or
-// an axis without a halo drawn over it; the shown curve over less than a
-// third of the view; a note said twice.
+// an axis without a halo drawn over it; a mark or an axis past the plotting
+// area; the shown curve over less than a third of the view, or under the
+// other; no tick labelled; a note said twice.
 // Run in the page, by any engine's driver.
 export function typesettingFaults() {
   const svg = document.getElementById("plot");
@@ -371,6 +372,20 @@ export function typesettingFaults() {
   if (span(0) < area.width / 3 && span(1) < area.height / 3) faults.push(`the shown curve spans ${span(0)} × ${span(1)}`);
   const notes = [...document.querySelectorAll("#plot-notes p")].map((note) => note.textContent);
   if (new Set(notes).size < notes.length) faults.push("a note said twice");
+  // Marks and the axes within the plotting area; the shown curve drawn over the other; the ticks labelled.
+  const within = ({ x, y }) => x >= area.left - 0.5 && x <= area.right + 0.5 && y >= area.top - 0.5 && y <= area.bottom + 0.5;
+  for (const mark of svg.querySelectorAll("circle.mark")) {
+    const centre = new DOMPoint(Number(mark.getAttribute("cx")), Number(mark.getAttribute("cy"))).matrixTransform(mark.getScreenCTM());
+    if (!within(centre)) faults.push(`a mark at ${centre.x}, ${centre.y}, past the plotting area`);
+  }
+  for (const axis of svg.querySelectorAll("line.axis")) {
+    const ends = [["x1", "y1"], ["x2", "y2"]].map(([x, y]) => new DOMPoint(Number(axis.getAttribute(x)), Number(axis.getAttribute(y)))
+      .matrixTransform(axis.getScreenCTM()));
+    if (!ends.every(within)) faults.push(`an axis from ${ends[0].x}, ${ends[0].y} past the plotting area`);
+  }
+  const curves = [...svg.querySelectorAll("path.curve")];
+  if (curves.at(-1) !== path) faults.push("the shown curve under the other");
+  if (svg.querySelectorAll(".tick-label").length === 0) faults.push("no tick labelled");
   // A text that a curve or an axis passes through has a halo of the plot's background, drawn over the lines.
   const onScreen = (element, points) => points.map(([x, y]) => {
     const point = new DOMPoint(x, y).matrixTransform(element.getScreenCTM());
