@@ -53,6 +53,9 @@ const ROWS = [
   // The vertex is where the curve meets the y-axis: one point, no note.
   { name: "b = 0, the vertex on the axis crossing", e: { a: -6.117063, b: 0, c: 0.34, kind: "TwoRealRoots",
     x1: -0.23575883774847994, x2: 0.23575883774847994 }, notes: null },
+  // The roots 40 orders of magnitude apart at 2e195: the view's search for a scale that shows the curve open ends.
+  { name: "roots at 2e195 and 2e-196", e: { a: 3, b: -5.95566e195, c: 1.1, kind: "TwoRealRoots", x1: 1.98522e195,
+    x2: 1.8469825342615261e-196 }, notes: /Bod vrchol \[9.9261e\+194; -2.95582e\+390\] leží mimo rozsah(.|\n)*kořen 1.84698e-196 a počátek/ },
   { name: "a tiny complex pair", e: { a: 1e300, b: 0, c: 1e-300, kind: "ComplexRoots", x1: 0, x2: 1e-300 }, notes: null },
   // Where the parabola rises by its vertex's height is beyond the doubles.
   { name: "a subnormal a under a vertex at 1e300", e: { a: 5e-324, b: 0, c: 1e300, kind: "ComplexRoots", x1: 0, x2: Infinity },
