@@ -960,6 +960,18 @@ describe("faults", () => {
     assert.deepEqual(await ended(page), { output: complete.expected, status: 0 });
   });
 
+  test("a restart after the equations are solved leaves neither their steps nor their plot", async (t) => {
+    const page = await newPage(t, DESKTOP);
+    await prompted(page);
+    for (const line of LAYOUT_SESSION) await typeLine(page, line);
+    await prompted(page, "(a/n): ");
+    assert.match(await page.locator("#steps-body h2").textContent(), /^Postup pro rovnici č\. 1:/);
+    await page.getByRole("button", { name: "Znovu" }).click();
+    await prompted(page);
+    assert.equal(await page.locator("#steps-body").textContent(), "Postup se zobrazí, až program obě rovnice vyřeší.");
+    assert.deepEqual([await page.locator("#plot path.curve").count(), await page.locator("#plot text.waiting").count()], [0, 1]);
+  });
+
   test("a restart before the program is there leaves no line of the first run", async (t) => {
     let release;
     const slow = await serve({ gate: new Promise((resolve) => (release = resolve)) });
