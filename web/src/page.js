@@ -2,12 +2,13 @@
 // plot and the steps beside them, printing and the link to a session. What
 // the program writes, and what is typed as a terminal echoes it, go into the
 // transcript (transcript.js); the line being typed is a text field right
-// after the pending prompt, which names it. Buttons do what a phone's
-// keyboard cannot type: the end of input (Ctrl-D), an interrupt (Ctrl-C) and
-// a new run (Znovu). The current run is window.rovnice, for the tests:
+// after the pending prompt, which names it, with its keys (field.js).
+// Buttons do what a phone's keyboard cannot type: the end of input (Ctrl-D),
+// an interrupt (Ctrl-C) and a new run (Znovu). The current run is window.rovnice, for the tests:
 // `output` (what the program wrote), `status` (null while it runs),
 // `restart()`, and the plot's sound (`soundPlaying`, `renderSound(parts)`).
-import { History, inserted, rubbedOut } from "./line_discipline.js";
+import { fieldSet, listenToField } from "./field.js";
+import { History, inserted } from "./line_discipline.js";
 import { loadProgram } from "./loading.js";
 import { equationsFrom } from "./record.js";
 import { fragmentOf, sessionIn } from "./share.js";
@@ -100,19 +101,7 @@ function showProblem(text, detail = "") {
 const lines = new Transcript({ screen, transcript, prompted: (pending) => field.setAttribute("aria-label", pending || UNPROMPTED) });
 const show = (text) => lines.show(text);
 
-// The field as wide as what it holds, a character to spare, in the
-// transcript's monospace characters; the style keeps it within the screen.
-const FIELD_LEAST_WIDTH = 12;
-function fitField() {
-  field.style.width = `${Math.max(FIELD_LEAST_WIDTH, [...field.value].length + 1)}ch`;
-}
-field.addEventListener("input", fitField);
-
-function setField(value, cursor) {
-  field.value = value;
-  field.setSelectionRange(cursor, cursor);
-  fitField();
-}
+const setField = (value, cursor) => fieldSet(field, value, cursor);
 
 const accepting = () => current !== null && current.status === null && !current.inputEnded;
 
@@ -155,64 +144,8 @@ function interrupt() {
   current.input.interrupt();
 }
 
-// The letter of a key with Ctrl, on any layout: where the layout gives no
-// Latin letter, the key's place on the keyboard.
-function controlLetter(event) {
-  if (!event.ctrlKey || event.altKey || event.metaKey) return "";
-  if (/^[a-z]$/i.test(event.key)) return event.key.toLowerCase();
-  return event.code.startsWith("Key") ? event.code.slice(3).toLowerCase() : "";
-}
-
-const plain = (event) => !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
-const hasSelection = () => field.selectionStart !== field.selectionEnd || String(getSelection()) !== "";
-
-// A line brought back by Up or Down, the cursor at its end.
-function bringBack(line) {
-  setField(line, line.length);
-}
-
-// What each key does, where it does more than edit the field.
-const KEYS = {
-  Enter: enter,
-  ArrowUp: () => bringBack(current.history.previous(field.value)),
-  ArrowDown: () => bringBack(current.history.next(field.value)),
-};
-const CONTROL_KEYS = {
-  d: endOfInput,
-  c: interrupt,
-  h: () => {
-    const { value, cursor } = rubbedOut(field.value, field.selectionStart, field.selectionEnd);
-    setField(value, cursor);
-  },
-  u: () => setField("", 0),
-};
-
-field.addEventListener("keydown", (event) => {
-  if (event.isComposing || !accepting()) return;
-  const letter = controlLetter(event);
-  // Ctrl-C with text selected copies it, as everywhere else.
-  const action = letter ? (letter === "c" && hasSelection() ? null : CONTROL_KEYS[letter]) : plain(event) && KEYS[event.key];
-  if (action) {
-    event.preventDefault();
-    action();
-  }
-});
-
-// Text with line ends, however it arrives (a paste, a drop, a keyboard's
-// insertText), is taken line by line; a field alone would drop the line ends.
-field.addEventListener("beforeinput", (event) => {
-  if (!accepting()) return;
-  if (event.inputType === "insertLineBreak" || event.inputType === "insertParagraph") {
-    event.preventDefault();
-    enter();
-    return;
-  }
-  const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
-  if (/[\r\n]/.test(text)) {
-    event.preventDefault();
-    insertText(text);
-  }
-});
+// The field's keys and line ends go to the run.
+listenToField(field, { accepting, enter, endOfInput, interrupt, insertText, history: () => current.history });
 
 // A tap or click on the transcript goes on typing, unless it selects text.
 screen.addEventListener("click", () => {
