@@ -35,7 +35,7 @@ const ROWS = [
   { name: "no solution", e: { a: 0, b: 0, c: -3, kind: "NoSolution", x1: 0, x2: 0 }, notes: null },
   { name: "-0 everywhere but a", e: { a: 1, b: -0, c: -0, kind: "DoubleRoot", x1: 0, x2: 0 }, notes: null },
   { name: "roots 1e-300 and 1e300", e: { a: 1, b: -1e300, c: 1, kind: "TwoRealRoots", x1: 1e300, x2: 1e-300 },
-    notes: /Bod vrchol \[5e\+299; -2.5e\+599\] leží mimo rozsah(.|\n)*kořen 1e-300 a počátek \[0; 0\] se liší/ },
+    notes: /Bod vrchol \[5e\+299; -2.5e\+599\] leží mimo rozsah čísel typu double, a proto není vyznačen\.(.|\n)*kořen 1e-300 a počátek \[0; 0\] se liší, ale v tomto měřítku splývají; přibližte graf\./ },
   { name: "roots that differ in the 15th digit", e: { a: 1, b: -2.00000000000001, c: 1.00000000000001,
     kind: "TwoRealRoots", x1: 1.00000000000001, x2: 1 }, notes: /kořen 1 a kořen 1 se liší/ },
   { name: "two roots written alike beside the vertex", e: { a: 1, b: -2, c: 0.999999999999999, kind: "TwoRealRoots",
@@ -247,6 +247,11 @@ test("the shown equation in words: its kind, roots, vertex, axis crossing and th
       "Graf protíná osu y v bodě 2."],
     [{ a: 0, b: 0, c: 0, kind: "AllReals", x1: 0, x2: 0 }, "Řešením rovnice jsou všechna reálná čísla."],
     [{ a: 0, b: 2, c: -4, kind: "Linear", x1: 2, x2: 0 }, "Lineární rovnice s jedním kořenem 2. Graf protíná osu y v bodě -4."],
+    [{ a: 1, b: -2, c: 1, kind: "DoubleRoot", x1: 1, x2: 0 }, "Kvadratická rovnice s jedním dvojnásobným reálným kořenem 1. " +
+      "Vrchol paraboly je v bodě [1; 0]. Graf protíná osu y v bodě 1."],
+    [{ a: 1, b: 2, c: 5, kind: "ComplexRoots", x1: -1, x2: 2 }, "Kvadratická rovnice se dvěma komplexními kořeny -1+2i a -1-2i. " +
+      "Vrchol paraboly je v bodě [-1; 4]. Graf protíná osu y v bodě 5."],
+    [{ a: 0, b: 0, c: -3, kind: "NoSolution", x1: 0, x2: 0 }, "Rovnice nemá řešení. Graf protíná osu y v bodě -3."],
     [{ a: 1e-300, b: 1e300, c: 1, kind: "TwoRealRoots", x1: -1e-300, x2: -Infinity }, "Kvadratická rovnice se dvěma reálnými " +
       "kořeny -1e-300 a -inf. Vrchol paraboly je v bodě [-5e+599; -2.5e+899]. Graf protíná osu y v bodě 1."],
   ]) {
