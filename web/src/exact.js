@@ -43,7 +43,6 @@ export const sign = (p) => (p.n > 0n ? 1 : p.n < 0n ? -1 : 0);
 export const equal = (p, q) => p.n * q.d === q.n * p.d;
 export const isZero = (p) => p.n === 0n;
 export const magnitude = (p) => fraction(p.n < 0n ? -p.n : p.n, p.d);
-export const compare = (p, q) => sign(difference(p, q));
 
 // The integer square root of n ≥ 0, and whether it is exact.
 function integerRoot(n) {
