@@ -165,12 +165,7 @@ def whole_characters(program):
         terminal.type("7")
         terminal.keys("End", "BSpace")
         terminal.wait_for_cursor(5)
-        terminal.keys("Enter")
-        terminal.wait_for_end("b= ")
-        typed_plainly(terminal, ["0", "1", "1", "0", "1", "1", "n"])
-        shown = terminal.screen()
-        if "Rovnice c. 1: 71x^2+0x+1=0" not in shown.split("\n"):
-            problems.append(f"no line 'Rovnice c. 1: 71x^2+0x+1=0' on the screen:\n{shown}")
+        problems += first_equation_problems(terminal, "71", "1, e, U+0301, Left twice, 7, End, Backspace")
     with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8") as terminal:
         terminal.type("1\u6570\u65702")
         terminal.wait_for_cursor(9)
@@ -213,12 +208,7 @@ def retyped_after_a_resize(program):
             terminal.wait_for_output(lambda output: b"a= " in output, "the line drawn again")
             if not after:
                 terminal.type("X")
-            terminal.keys("Enter")
-            terminal.wait_for_end("b= ")
-            typed_plainly(terminal, ["0", "1", "1", "0", "1", "1", "n"])
-            shown = terminal.screen()
-            if f"Rovnice c. 1: {a}x^2+0x+1=0" not in shown.split("\n"):
-                problems.append(f"{typed!r}, {' '.join(keys)}, {after!r}: no 'Rovnice c. 1: {a}x^2+0x+1=0':\n{shown}")
+            problems += first_equation_problems(terminal, a, f"{typed!r}, {' '.join(keys)}, {after!r}")
     return problems
 
 
@@ -240,12 +230,7 @@ def whole_characters_deleted(program):
             terminal.wait_for(lambda screen, end=last: screen.endswith(end), f"the {last} shown")
             for key in keys:
                 terminal.keys(key)
-            terminal.keys("Enter")
-            terminal.wait_for_end("b= ")
-            typed_plainly(terminal, ["0", "1", "1", "0", "1", "1", "n"])
-            shown = terminal.screen()
-            if f"Rovnice c. 1: {a}x^2+0x+1=0" not in shown.split("\n"):
-                problems.append(f"{typed!r}, {' '.join(keys)}: no 'Rovnice c. 1: {a}x^2+0x+1=0' shown:\n{shown}")
+            problems += first_equation_problems(terminal, a, f"{typed!r}, {' '.join(keys)}")
     return problems
 
 
@@ -271,6 +256,18 @@ def wide_characters_after_the_cursor(program):
             if "Y" not in shown:
                 problems.append(f"{text!r}: the line shows {shown!r}")
     return problems
+
+
+def first_equation_problems(terminal, a, what):
+    """Enter after the line edited at a=, then b= 0 (asked again where the
+    line's rest failed at it), c= 1, the second equation and the browse: the
+    first equation the dialogue writes must be A·x² + 1 = 0."""
+    terminal.keys("Enter")
+    terminal.wait_for_end("b= ")
+    typed_plainly(terminal, ["0", "1", "1", "0", "1", "1", "n"])
+    shown = terminal.screen()
+    expected = f"Rovnice c. 1: {a}x^2+0x+1=0"
+    return [] if expected in shown.split("\n") else [f"{what}: no line '{expected}' on the screen:\n{shown}"]
 
 
 def typed_plainly(terminal, lines):
