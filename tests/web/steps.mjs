@@ -224,24 +224,24 @@ function readBack(text) {
   const power = exponent - part.length;
   const n = BigInt(whole + part);
   const value = power >= 0 ? { n: n * 10n ** BigInt(power), d: 1n } : { n, d: 10n ** BigInt(-power) };
-  return { value, significant: (whole + part).replace(/^-?0*/, "").length || 1 };
+  const significant = (whole + part).replace(/^-?0*/, "");
+  // The power of ten of the first significant digit.
+  return { value, significant: significant.length || 1, leading: power + significant.length - 1 };
 }
 
 // Whether `text` is the exact value rounded to `digits` significant digits:
 // within half a unit of the last digit it may have.
 function roundsTo(text, exact, digits) {
-  const { value, significant } = readBack(text);
+  const { value, significant, leading } = readBack(text);
   if (significant > digits) return false;
-  if (exact.n === 0n) return value.n === 0n;
-  const size = (p) => (p.n < 0n ? -p.n : p.n) * 1n;
+  if (exact.n === 0n || value.n === 0n) return exact.n === value.n;
+  const size = (n) => (n < 0n ? -n : n);
   const error = add(value, neg(exact));
-  const magnitude = { n: size(value), d: value.d };
-  if (magnitude.n === 0n) return false;
-  let exponent = Math.floor(Math.log10(Number(magnitude.n.toString().slice(0, 15))) + magnitude.n.toString().length - Math.min(15, magnitude.n.toString().length)
-    - Math.log10(Number(magnitude.d.toString().slice(0, 15))) - (magnitude.d.toString().length - Math.min(15, magnitude.d.toString().length)) + 1e-12);
-  const half = exponent - digits + 1 >= 0 ? { n: 5n * 10n ** BigInt(exponent - digits + 1), d: 10n } : { n: 5n, d: 10n * 10n ** BigInt(digits - 1 - exponent) };
+  // Half a unit of the last digit: 5·10^(leading − digits).
+  const power = leading - digits;
+  const half = power >= 0 ? { n: 5n * 10n ** BigInt(power), d: 1n } : { n: 5n, d: 10n ** BigInt(-power) };
   // |error| ≤ half, cross-multiplied.
-  return size(error) * half.d <= half.n * error.d;
+  return size(error.n) * half.d <= half.n * error.d;
 }
 
 // inf, NaN or −0 as a number (−0² is the term −x² at 0), x − 0.
