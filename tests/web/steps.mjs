@@ -283,6 +283,13 @@ function faultsOf(equation, digits) {
     if (!claim) faults.push(`no substitution of ${x}`);
     else if (!roundsTo(claim[2], residual, digits) || (claim[3] !== undefined) !== (residual.n === 0n)) faults.push(`L(${claim[1]}) = ${claim[2]}`);
   }
+  // The formula's roots: x1 with +√D, x2 with −√D, which puts x1 on the side of x2 that a's sign gives
+  // ((−b + √D)/(2a) − (−b − √D)/(2a) = √D/a).
+  const signs = [...text.matchAll(/x([12])=\([^()]*?([+−])√/g)].map(([, index, operator]) => `${index}${operator}`);
+  if (equation.kind === "TwoRealRoots" && signs.length > 0) {
+    const ordered = equation.x1 === equation.x2 || (equation.x1 > equation.x2) === (equation.a > 0);
+    if (signs.join(" ") !== "1+ 2−" || !ordered) faults.push(`the formula's signs ${signs.join(" ")} for x1 ${equation.x1}, x2 ${equation.x2}`);
+  }
   // Complex roots as the solver gave them: x1 = re + im·i (or ±im·i where b = 0), or words where a part is beyond the doubles.
   if (equation.kind === "ComplexRoots") {
     const finite = [equation.x1, equation.x2].every(Number.isFinite);
