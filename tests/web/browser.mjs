@@ -629,7 +629,7 @@ test("printed on A4, a finished session gives the equations, the whole transcrip
     const { text, pages } = pdfText(await page.pdf({ format: "A4", path: join(screenshots, `printed-${size}.pdf`) }));
     const flat = (words) => words.replace(/\s+/g, " ").trim();
     const printed = flat(text);
-    assert.ok(printed.startsWith("Kvadratické rovnice Rovnice č. 1: 1x^2-3x+2=0; Rovnice č. 2: 1x^2+0x+1=0"), printed.slice(0, 200));
+    assert.ok(printed.startsWith("Kvadratické rovnice Rovnice č. 1: x² − 3x + 2 = 0; Rovnice č. 2: x² + 1 = 0"), printed.slice(0, 200));
     for (const line of transcript.split("\n").map(flat).filter(Boolean)) {
       assert.ok(printed.includes(line), `the transcript's ${line}`);
     }

@@ -10,6 +10,7 @@
 import { fieldSet, listenToField } from "./field.js";
 import { History, inserted } from "./line_discipline.js";
 import { loadProgram } from "./loading.js";
+import { typesetEquation } from "./numbers.js";
 import { equationsFrom } from "./record.js";
 import { fragmentOf, sessionIn } from "./share.js";
 import { Plot } from "./plot_view.js";
@@ -52,14 +53,14 @@ const steps = new StepsPanel({ body: byId("steps-body"), digits: byId("all-digit
 // to be opened. On paper they are there either way.
 if (matchMedia("(min-width: 60rem)").matches) byId("steps").open = true;
 
-// On paper: the steps opened, and the equations on the first line, as the
-// dialogue writes them.
+// On paper: the steps opened, and the equations on the first line, typeset
+// as the plot's name and the steps' titles have them.
 const printHeading = byId("print-heading");
 window.addEventListener("beforeprint", () => (byId("steps").open = true));
 byId("print").addEventListener("click", () => window.print());
 byId("print").disabled = false;
 function headPrint(equations) {
-  printHeading.textContent = equations.map((equation) => `Rovnice č. ${equation.number}: ${equation.text}`).join("; ");
+  printHeading.textContent = equations.map((equation) => `Rovnice č. ${equation.number}: ${typesetEquation(equation)}`).join("; ");
 }
 
 let program = null;
