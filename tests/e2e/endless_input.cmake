@@ -3,7 +3,9 @@
 #
 #   yes x | PROGRAM > /dev/full
 #
-#   cmake -DPROGRAM=<exe> [-DWRAPPER=<command;args>] -P endless_input.cmake
+#   cmake -DPROGRAM=<exe> -DWRITE_ERROR=<text> [-DWRAPPER=<command;args>] -P endless_input.cmake
+#
+# WRITE_ERROR is what standard error starts with, before the error's own text.
 
 execute_process(
   COMMAND yes x
@@ -19,6 +21,6 @@ list(GET statuses -1 status)
 if(NOT status STREQUAL "1")
   message(FATAL_ERROR "exit status ${status}, expected 1")
 endif()
-if(NOT errors MATCHES "^rovnice: standardni vystup nelze zapsat: [^\n]+\n$")
+if(NOT errors MATCHES "^${WRITE_ERROR}[^\n]+\n$")
   message(FATAL_ERROR "standard error was not the write's error:\n${errors}")
 endif()
