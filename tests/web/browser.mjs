@@ -222,7 +222,7 @@ async function browseAndCheck(page, count) {
     assert.ok(!shown.description.includes(typeset), "the description does not say the name again");
     const texts = lastRootTexts(output);
     assert.deepEqual(shown.keyRoots, texts.filter((text) => !text.endsWith("i")).map(czechNumbers), "the key points' table has the roots");
-    if (output.endsWith("i\n\nChces vypsat dalsi rovnici? (a/n): ")) {
+    if (texts.some((text) => text.endsWith("i"))) {
       assert.equal(shown.complex.replace(/^komplexní kořeny /, ""), czechNumbers(texts.join(" a ")));
     } else if (!texts.some((text) => text.includes("inf"))) assert.deepEqual([...shown.roots].map(czechNumbers).sort(), [...texts].map(czechNumbers).sort());
     await typeLine(page, number < count ? "a" : "n");
