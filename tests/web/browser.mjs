@@ -985,6 +985,17 @@ describe("faults", () => {
     assert.equal(transcript.split("Zadej 2 rovnic").length, 2, transcript);
   });
 
+  test("a host that does not say the program's length: the loading says what has arrived, and the program runs", async (t) => {
+    let release;
+    const slow = await serve({ gate: new Promise((resolve) => (release = resolve)), lengthless: true });
+    t.after(slow.close);
+    const page = await newPage(t, DESKTOP, slow.url);
+    const size = (await readFile(join(folder, "rovnice.wasm"))).length;
+    await page.getByRole("status").filter({ hasText: `Načítá se program: ${Math.round(size / 2000)} kB.` }).waitFor();
+    release();
+    await prompted(page);
+  });
+
   for (const [name, keys, expected, status] of [
     ["a whole session typed", null, "complete_run", 0],
     ["the end of input", "Control+d", "eof_at_first_prompt", 0],

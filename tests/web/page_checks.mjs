@@ -20,8 +20,9 @@ export const TYPES = {
 // A plain static host of a folder: its files, with the types above unless
 // `types` says otherwise, `missing` files answered 404 and `replaced` ones
 // with other bytes; `gate`, where given, holds back the second half of
-// rovnice.wasm until it resolves; `gzip` compresses what a browser says it takes compressed.
-export async function serve(folder, { types = {}, missing = [], replaced = {}, gate = null, gzip = false } = {}) {
+// rovnice.wasm until it resolves, saying its length unless `lengthless`; `gzip` compresses what a browser says it
+// takes compressed.
+export async function serve(folder, { types = {}, missing = [], replaced = {}, gate = null, lengthless = false, gzip = false } = {}) {
   const server = createServer(async (request, response) => {
     const name = basename(new URL(request.url, "http://127.0.0.1").pathname) || "index.html";
     try {
@@ -30,7 +31,7 @@ export async function serve(folder, { types = {}, missing = [], replaced = {}, g
       const headers = { "Content-Type": types[name] ?? TYPES[extname(name)] ?? "application/octet-stream" };
       if (gate && name === "rovnice.wasm") {
         // Half of the program, then the rest once the gate opens.
-        response.writeHead(200, { ...headers, "Content-Length": body.length });
+        response.writeHead(200, lengthless ? headers : { ...headers, "Content-Length": body.length });
         response.write(body.subarray(0, body.length / 2));
         await gate;
         response.end(body.subarray(body.length / 2));
