@@ -260,6 +260,21 @@ test("the shown equation in words: its kind, roots, vertex, axis crossing and th
   }
 });
 
+test("ticks: as many as fit, 10 where 10 do; at the top of the range the largest step, whatever the count", () => {
+  // Steps of 1 from -4 to 5 are 10 ticks.
+  assert.deepEqual([ticksOf({ centre: 0.5, half: 4.6 }).step, ticksOf({ centre: 0.5, half: 4.6 }).ticks.length], [1, 10]);
+  const top = ticksOf({ centre: 0, half: MAX }, 2);
+  assert.deepEqual([top.step, top.ticks], [1e308, [-1e308, 0, 1e308]]);
+});
+
+test("marks that differ but fall on one point are said once a pair, in the marks' order", () => {
+  const equation = told(ROWS.find((row) => row.name === "roots that differ in the 15th digit").e);
+  assert.deepEqual(limitsOf(equation, viewOf(equation)), [
+    "Body kořen 1 a kořen 1 se liší, ale v tomto měřítku splývají; přibližte graf.",
+    "Body kořen 1 a vrchol [1; -2.22045e-16] se liší, ale v tomto měřítku splývají; přibližte graf.",
+  ]);
+});
+
 test("ticks are never -0; labels that repeat at a scale say so once", () => {
   // The last: its first tick is k = ceil(-0.2) = -0 steps.
   for (const axis of [{ centre: -0, half: 5 }, { centre: -1e-300, half: 3e-300 }, { centre: 2, half: 2.1 }]) {

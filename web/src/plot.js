@@ -182,30 +182,36 @@ export const curveOf = (equation, view) => sampledCurve(equation, view).map((poi
 
 // Round ticks (1, 2 or 5 times a power of ten) within an interval, at most
 // `most` of them (and at least 4 where `most` is 10), and their labels, the
-// round decimals they stand for; `digit` and `power` give the step.
+// round decimals they stand for; `digit` and `power` give the step. Where
+// even the largest such double, 1e308, gives more, its ticks.
 // Halves keep the ends and the counts finite at the ends of the doubles' range.
 export function ticksOf({ centre, half }, most = 10) {
   const lowHalf = centre / 2 - half / 2;
   const highHalf = centre / 2 + half / 2;
   const first = (step) => Math.ceil(lowHalf / (step / 2));
   const last = (step) => Math.floor(highHalf / (step / 2));
+  const ticksAt = ({ step, digit, power }) => {
+    const ticks = [];
+    const labels = [];
+    // + 0 makes a tick at -0 the 0 it is; its label is the round decimal.
+    for (let k = first(step); k <= last(step); k += 1) {
+      if (Number.isFinite(k * step)) {
+        ticks.push(k * step + 0);
+        labels.push(writtenDecimal(k * digit, power));
+      }
+    }
+    return { step, ticks, labels, digit, power };
+  };
   let power = Math.floor(Math.log10(half)) - 2;
+  let largest = null;
   for (;;) {
     for (const digit of [1, 2, 5]) {
-      // Parsed, the step is the double nearest the round decimal, subnormal ones too.
+      // Parsed, the step is the double nearest the round decimal, subnormal ones too; 0 below them, whose count
+      // is never a number that fits.
       const step = Number(`${digit}e${power}`);
-      if (step > 0 && Number.isFinite(step) && last(step) - first(step) + 1 <= most) {
-        const ticks = [];
-        const labels = [];
-        // + 0 makes a tick at -0 the 0 it is; its label is the round decimal.
-        for (let k = first(step); k <= last(step); k += 1) {
-          if (Number.isFinite(k * step)) {
-            ticks.push(k * step + 0);
-            labels.push(writtenDecimal(k * digit, power));
-          }
-        }
-        return { step, ticks, labels, digit, power };
-      }
+      if (!Number.isFinite(step)) return ticksAt(largest);
+      largest = { step, digit, power };
+      if (last(step) - first(step) + 1 <= most) return ticksAt(largest);
     }
     power += 1;
   }
