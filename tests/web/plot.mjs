@@ -342,6 +342,10 @@ test("the other equation, where the view shows none of it, is said to lie above 
   ]) {
     assert.equal(elsewhere({ ...told(e), number: 2 }, view), words, JSON.stringify(e));
   }
+  // A steep line, below the view at one of its points and above it at the next: it passes through the view.
+  const band = { ...view, x: { centre: 0.5, half: 0.5 }, y: { centre: 11, half: 1 } };
+  const steep = { a: 0, b: 1e12, c: 11 - 1e12 * 0.3001, kind: "Linear", x1: 0.3001 - 11e-12, x2: 0 };
+  assert.equal(elsewhere({ ...told(steep), number: 2 }, band), "");
 });
 
 test("numbers are written as the dialogue writes them (%g)", () => {

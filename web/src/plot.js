@@ -309,12 +309,12 @@ export function limitsOf(equation, view) {
 }
 
 // Where another equation's curve lies when the view shows none of it, in
-// words; "" where some of it is in the view.
+// words; "" where some of it is in the view, or where it passes from above
+// the view to below it between two of its points (a steep line does).
 export function elsewhere(equation, view) {
   const points = curveOf(equation, view);
-  if (points.some(([, y]) => y >= 0 && y <= view.height)) return "";
-  const side = points.every(([, y]) => y < 0) ? "nad" : "pod";
-  return `Graf rovnice č. ${equation.number} v tomto výřezu není vidět: leží celý ${side} ním.`;
+  const side = [["nad", ([, y]) => y < 0], ["pod", ([, y]) => y > view.height]].find(([, beyond]) => points.every(beyond));
+  return side ? `Graf rovnice č. ${equation.number} v tomto výřezu není vidět: leží celý ${side[0]} ním.` : "";
 }
 
 // The view after a zoom by `factor` (below 1 closer) about a point given as
