@@ -19,7 +19,7 @@ const NARROWEST = 2 ** -44;
 // Nor narrower than this: subnormal numbers of 16 bits and more still tell pixels apart.
 const SMALLEST_HALF = Number.MIN_VALUE * 2 ** 16;
 const SAMPLES = 300;
-// Rounds of points put between two, and the most points a curve has.
+// Rounds of points put between two, and the count of points after which no round starts.
 const REFINEMENTS = 8;
 const MOST_POINTS = 4000;
 
@@ -59,15 +59,16 @@ export function marksOf(equation) {
   return { marks, outside };
 }
 
-// An interval [low, high] around values, with the margin; never narrower
-// than the numbers it is at can tell, nor beyond the doubles.
+// An interval [low, high] around values, 0 among them, with the margin; never
+// narrower than the numbers it is at can tell, nor beyond the doubles.
 function around(values) {
   const low = Math.min(...values);
   const high = Math.max(...values);
   const centre = low / 2 + high / 2;
   const least = Math.max(Math.abs(centre) * NARROWEST, SMALLEST_HALF);
   let half = Math.max(high / 2 - low / 2, least);
-  if (low === high) half = Math.max(Math.abs(centre) / 2, low === 0 ? 1 : least);
+  // Where every value is 0: a unit either way.
+  if (low === high) half = 1;
   half = Math.min(half * (1 + 2 * MARGIN), Number.MAX_VALUE);
   return { centre, half };
 }
@@ -85,7 +86,7 @@ export function viewOf(equation, { width = WIDTH, height = HEIGHT } = {}) {
   if (top) {
     // |a|·h² = the marks' height, in square roots that cannot overflow.
     const rise = Math.sqrt(Math.max(...ys.map(Math.abs))) / Math.sqrt(Math.abs(equation.a));
-    if (rise > 0 && Number.isFinite(top.x + rise) && Number.isFinite(top.x - rise)) xs.push(top.x - rise, top.x + rise);
+    if (Number.isFinite(top.x + rise) && Number.isFinite(top.x - rise)) xs.push(top.x - rise, top.x + rise);
   }
   const x = around(xs);
   if (isQuadratic(equation.kind)) {
@@ -142,7 +143,8 @@ function valueAt(equation, x) {
   if (kind === "Linear") {
     return Number.isFinite(x1) ? times(wide(b), difference(x, x1)) : plus(times(wide(b), wide(x)), wide(c));
   }
-  return wide(kind === "AllReals" ? 0 : c);
+  // No solution: the line y = c; every x a solution: c is 0.
+  return wide(c);
 }
 
 // The curve in the view: points { x, at: [x, y] in the plot's units }, across its width,
@@ -269,9 +271,8 @@ export const ROLE_WORDS = { root: "kořen", vertex: "vrchol", intercept: "průse
 export function keyPointsOf(equations) {
   return equations.flatMap((equation) => {
     const { marks, outside } = marksOf(equation);
-    const order = ["root", "vertex", "intercept"];
-    // Roots in the dialogue's order, whether or not a double holds them.
-    const rank = (point) => order.indexOf(point.role) * 4 + (point.role === "root" ? equation.roots.indexOf(point.text) : 0);
+    // Roots first, in the dialogue's order, whether or not a double holds them; then the vertex, then the y-intercept.
+    const rank = (point) => (point.role === "root" ? equation.roots.indexOf(point.text) : { vertex: 2, intercept: 3 }[point.role]);
     const points = [...marks, ...outside].sort((p, q) => rank(p) - rank(q));
     return points.map(({ role, coordinates: [x, y] }) => ({ number: equation.number, role: ROLE_WORDS[role], x, y }));
   });
@@ -287,16 +288,13 @@ export function limitsOf(equation, view) {
   // The origin too: a mark that falls on it but is not at it cannot be seen for what it is.
   const origin = { x: 0, y: 0, role: "origin", text: "[0; 0]" };
   const placed = [...marks, origin].map((mark) => ({ ...mark, at: toPlot(view, mark.x, mark.y) }));
-  for (let first = 0; first < placed.length; first += 1) {
-    for (let second = first + 1; second < placed.length; second += 1) {
-      const [p, q] = [placed[first], placed[second]];
-      const same = p.x === q.x && p.y === q.y;
-      if (!same && Math.abs(p.at[0] - q.at[0]) < 1 && Math.abs(p.at[1] - q.at[1]) < 1) {
-        notes.push(`Body ${ROLE_WORDS[p.role]} ${p.text} a ${ROLE_WORDS[q.role]} ${q.text} se liší, ` +
-          "ale v tomto měřítku splývají; přibližte graf.");
-      }
+  placed.forEach((p, first) => placed.slice(first + 1).forEach((q) => {
+    const same = p.x === q.x && p.y === q.y;
+    if (!same && Math.abs(p.at[0] - q.at[0]) < 1 && Math.abs(p.at[1] - q.at[1]) < 1) {
+      notes.push(`Body ${ROLE_WORDS[p.role]} ${p.text} a ${ROLE_WORDS[q.role]} ${q.text} se liší, ` +
+        "ale v tomto měřítku splývají; přibližte graf.");
     }
-  }
+  }));
   for (const axis of [view.x, view.y]) {
     const { labels } = ticksOf(axis);
     if (new Set(labels).size < labels.length) {
