@@ -60,6 +60,15 @@ const ROWS = [
   // Where the parabola rises by its vertex's height is beyond the doubles.
   { name: "a subnormal a under a vertex at 1e300", e: { a: 5e-324, b: 0, c: 1e300, kind: "ComplexRoots", x1: 0, x2: Infinity },
     notes: null },
+  // Where the curve is drawn, x minus a root is beyond the doubles.
+  { name: "roots at ±1e308", e: { a: 1e-308, b: 0, c: -1e308, kind: "TwoRealRoots", x1: 1e308, x2: -1e308 }, notes: null },
+  { name: "both roots beyond the doubles", e: { a: 5e-324, b: 0, c: -1e300, kind: "TwoRealRoots", x1: Infinity, x2: -Infinity },
+    notes: /Bod kořen inf leží mimo rozsah(.|\n)*Bod kořen -inf leží mimo rozsah/ },
+  // A vertex near the top of the range, the curve rising by its marks' height beyond the doubles on one side only.
+  { name: "a vertex at 1e308, its rise past the range on the right", e: { a: 1e-320, b: -2e-12, c: 2e296, kind: "ComplexRoots",
+    x1: 1.000011132941258e+308, x2: 9.999999999380288e+307 }, notes: null },
+  { name: "a vertex at -1e308, its rise past the range on the left", e: { a: 1e-320, b: 2e-12, c: 2e296, kind: "ComplexRoots",
+    x1: -1.000011132941258e+308, x2: 9.999999999380288e+307 }, notes: null },
 ];
 
 // An equation as the program tells the page of it: its numbers, and its
@@ -85,7 +94,15 @@ for (const { name, e, notes } of ROWS) {
     for (const view of [viewOf(equation), zoomed(viewOf(equation), 0.01, [0.5, -0.5]), zoomed(viewOf(equation), 1e6),
       panned(viewOf(equation), [3, -3])]) {
       assert.ok(finite([view.x.centre, view.x.half, view.y.centre, view.y.half]), "the view is finite");
-      assert.ok(curveOf(equation, view).every(finite), "every point of the curve is finite");
+      const curve = curveOf(equation, view);
+      assert.ok(curve.every(finite), "every point of the curve is finite");
+      // From the left edge to the right (or to the largest double, where the view goes past it), each point right of the one
+      // before.
+      const [left, right] = [Math.max(-MAX, view.x.centre - view.x.half), Math.min(MAX, view.x.centre + view.x.half)];
+      assert.ok(Math.abs(curve[0][0] - toPlot(view, left, 0)[0]) < 0.01 && Math.abs(curve.at(-1)[0] - toPlot(view, right, 0)[0]) < 0.01,
+        "the curve runs across the view");
+      const xs = sampledCurve(equation, view).map((point) => point.x);
+      assert.ok(xs.every((x, index) => index === 0 || x > xs[index - 1]), "each point's x above the one before");
       for (const axis of [view.x, view.y]) {
         const { step, ticks, labels } = ticksOf(axis);
         assert.ok(round(step), `a round step: ${step}`);
@@ -102,7 +119,6 @@ for (const { name, e, notes } of ROWS) {
     const view = viewOf(equation);
     // The curve is seen to open: what of it lies in the view spans a third of its width or height.
     const curve = curveOf(equation, view);
-    assert.ok(Math.abs(curve[0][0]) < 0.01 && Math.abs(curve.at(-1)[0] - WIDTH) < 0.01, "the curve runs across the view");
     const seen = curve.filter(inside);
     const span = (axis) => Math.max(...seen.map((point) => point[axis])) - Math.min(...seen.map((point) => point[axis]));
     assert.ok(seen.length > 0 && (span(0) >= WIDTH / 3 || span(1) >= HEIGHT / 3), `the curve spans ${span(0)} × ${span(1)}`);
@@ -199,6 +215,46 @@ test("views: every mark with a margin, the parabola seen to open, lines and no s
   }
 });
 
+test("each kind's marks: its real roots, its vertex, where it meets the y-axis; every x a solution, none", () => {
+  for (const [name, roles] of [["two real roots", ["root", "root", "vertex", "intercept"]], ["a double root", ["root", "vertex", "intercept"]],
+    ["complex roots", ["vertex", "intercept"]], ["linear", ["root", "intercept"]], ["no solution", ["intercept"]], ["every x", []]]) {
+    const { e } = ROWS.find((row) => row.name === name);
+    assert.deepEqual(marksOf(told(e)).marks.map((mark) => mark.role), roles, name);
+  }
+});
+
+test("a straight line's curve is its samples and marks: nothing put between them", () => {
+  for (const e of [ROWS.find((row) => row.name === "linear").e, { a: 0, b: 0, c: -3, kind: "NoSolution", x1: 0, x2: 0 }]) {
+    const equation = told(e);
+    const view = viewOf(equation);
+    const xs = new Set([...Array.from({ length: 301 }, (_, sample) => view.x.centre + ((2 * sample) / 300 - 1) * view.x.half),
+      ...marksOf(equation).marks.map((mark) => mark.x)]);
+    assert.equal(curveOf(equation, view).length, xs.size, equation.text);
+  }
+});
+
+test("a point whose distance from the view's centre is beyond the doubles is placed where it is", () => {
+  const view = { x: { centre: -1e308, half: 1.5e308 }, y: { centre: 1e308, half: 1.5e308 }, width: WIDTH, height: HEIGHT };
+  // 1.7e308 lies 2.7e308 right of the centre, 1.8 halves; -1.7e308 lies 1.8 halves below it.
+  const [x, y] = toPlot(view, 1.7e308, -1.7e308);
+  assert.ok(Math.abs(x - (2.8 * WIDTH) / 2) < 1e-9 && Math.abs(y - (2.8 * HEIGHT) / 2) < 1e-9, `${x}, ${y}`);
+});
+
+test("the view holds a parabola's curve at its marks' ends; an even parabola's view is centred on its axis", () => {
+  for (const { e } of ROWS.filter((row) => ["TwoRealRoots", "DoubleRoot", "ComplexRoots"].includes(row.e.kind))) {
+    const equation = told(e);
+    const view = viewOf(equation);
+    const xs = marksOf(equation).marks.map((mark) => mark.x);
+    for (const x of [Math.min(0, ...xs), Math.max(0, ...xs)]) {
+      const [, y] = toPlot(view, x, 0);
+      const exact = exactY(equation, view, x);
+      if (Number.isFinite(y) && exact > -HEIGHT && exact < 2 * HEIGHT) assert.ok(exact > -1 && exact < HEIGHT + 1, `${equation.text} at ${x}: ${exact}`);
+    }
+  }
+  // Roots ±2 and the vertex [0; 8]: as far from the axis on either side.
+  assert.equal(viewOf(told(ROWS.find((row) => row.name === "two real roots, a < 0").e)).x.centre, 0);
+});
+
 test("a zoom keeps the point it is about; a pan moves the view its way", () => {
   const view = viewOf(told(ROWS[0].e));
   const place = [0.5, -0.25];
@@ -215,6 +271,12 @@ test("a zoom keeps the point it is about; a pan moves the view its way", () => {
   // At the ends of the range the view stays finite.
   const far = panned(zoomed(view, 1e300), [1e10, -1e10]);
   assert.ok(finite([far.x.centre, far.x.half, far.y.centre, far.y.half]));
+  // A zoom about a point near an end keeps the centre within half the range.
+  const edge = { centre: -MAX / 2, half: MAX / 2 };
+  const kept = zoomed({ ...view, x: edge, y: { centre: MAX / 2, half: MAX / 2 } }, 0.5, [-1, 1]);
+  assert.deepEqual([kept.x.centre, kept.y.centre], [-MAX / 2, MAX / 2]);
+  // Never closer than the numbers a view is at can tell: 2^-44 of them.
+  assert.equal(zoomed({ ...view, x: { centre: 1, half: 1 } }, 1e-300).x.half, 2 ** -44);
 });
 
 test("the program's record read: RECORD_FIELDS numbers an equation, the names by number, a line of texts each", () => {
