@@ -8,7 +8,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { tickTexts, ticksOf } from "../../web/src/plot.js";
-import { GAP, boxAt, crosses, intersects, placeLabels, placesAround, within } from "../../web/src/placement.js";
+import { GAP, boxAt, crossedBy, crosses, intersects, placeLabels, placesAround, within } from "../../web/src/placement.js";
 
 const AREA = { left: 0, top: 0, right: 300, bottom: 200 };
 const label = (at) => ({ at, radius: 5, width: 40, height: 15 });
@@ -84,13 +84,42 @@ test("a soft box is covered only where every free place is gone, and said", () =
 });
 
 test("a segment crosses a box where any part of it is inside: through, into, along; not past a corner or beside it", () => {
-  const box = { left: 0, top: 0, right: 10, bottom: 10 };
-  for (const [from, to, crossing] of [
+  // The box at the origin, and moved away from it.
+  const moved = ([x, y]) => [x + 100, y + 50];
+  const rows = [
     [[-5, 5], [15, 5], true], [[5, -5], [5, 15], true], [[-5, -5], [15, 15], true], [[5, 5], [6, 6], true],
     [[-5, 5], [5, 5], true], [[15, 5], [5, 5], true], [[2, -1], [2, 20], true],
     [[-5, 5], [-1, 5], false], [[11, -5], [11, 15], false], [[-5, 6], [6, -5], true], [[-5, 4], [4, -5], false],
     [[-5, -5], [-5, 15], false], [[20, 20], [30, 30], false], [[5, 11], [6, 30], false], [[-5, 5], [5, -5], false],
-  ]) assert.equal(crosses(box, from, to), crossing, `${from} to ${to}`);
+    // Along an edge, on it.
+    [[0, -5], [0, 15], true], [[-5, 10], [15, 10], true],
+  ];
+  for (const [from, to, crossing] of rows) {
+    assert.equal(crosses({ left: 0, top: 0, right: 10, bottom: 10 }, from, to), crossing, `${from} to ${to}`);
+    assert.equal(crosses({ left: 100, top: 50, right: 110, bottom: 60 }, moved(from), moved(to)), crossing, `${moved(from)} to ${moved(to)}`);
+  }
+  // Of several lines, any one crossing is enough.
+  const box = { left: 0, top: 0, right: 10, bottom: 10 };
+  assert.equal(crossedBy(box, [[[20, 20], [30, 30]], [[-5, 5], [15, 5]]]), true);
+  assert.equal(crossedBy(box, [[[20, 20], [30, 30]], [[-5, -5], [-5, 15]]]), false);
+});
+
+test("every place about a point keeps off its mark, each on a side of its own, the far ones farther", () => {
+  const [x, y, radius, width, height] = [100, 100, 4, 40, 12];
+  const mark = { left: x - radius, top: y - radius, right: x + radius, bottom: y + radius };
+  const places = placesAround([x, y], radius, width, height);
+  const sides = places.map((place) => {
+    const [cx, cy] = [place.left + width / 2, place.top + height / 2];
+    return [Math.sign(Math.round(cx - x)), Math.sign(Math.round(cy - y))].join();
+  });
+  for (const [index, place] of places.entries()) {
+    assert.ok(!intersects(boxAt(place.left, place.top, width, height), mark), `place ${index} meets the mark: ${JSON.stringify(place)}`);
+    assert.equal(place.leader, index >= 8, `place ${index}: a line to it only from afar`);
+  }
+  assert.equal(new Set(sides.slice(0, 8)).size, 8, sides.join(" "));
+  assert.deepEqual(sides.slice(8), sides.slice(0, 8));
+  const distance = (place) => Math.hypot(place.left + width / 2 - x, place.top + height / 2 - y);
+  assert.ok(places.slice(0, 8).every((place, index) => distance(places[index + 8]) > distance(place)));
 });
 
 test("a label keeps off the lines where a place is free of them, and stands on one, with its halo, rather than cover a tick", () => {
@@ -118,6 +147,8 @@ for (const [name, axis, labels, factor] of [
   ["× 10⁴⁵", { centre: 0, half: 5e45 }, ["-4", "-2", "0", "2", "4"], "× 10⁴⁵"],
   ["× 10⁶⁷", { centre: 0, half: 5e67 }, ["-4", "-2", "0", "2", "4"], "× 10⁶⁷"],
   ["× 10⁻⁸", { centre: 0, half: 5e-8 }, ["-4", "-2", "0", "2", "4"], "× 10⁻⁸"],
+  // Ticks 9991 to 10000 times 10^296: 10000 is a long multiple already.
+  ["multiples up to 10000 keep their own labels", { centre: 9995.5e296, half: 4.6e296 }, null, ""],
 ]) {
   test(`tick labels: ${name}`, () => {
     const ticks = ticksOf(axis);
