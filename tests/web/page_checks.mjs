@@ -338,7 +338,8 @@ export function stepsShown() {
 // one another or over a mark, smaller than 11 px, or crossed by a curve or
 // an axis without a halo drawn over it; a mark or an axis past the plotting
 // area; the shown curve over less than a third of the view, or under the
-// other; no tick labelled; a note said twice.
+// other; no tick labelled, or a tick label that says another number than
+// where it stands (one without its power of ten); a note said twice.
 // Run in the page, by any engine's driver.
 export function typesettingFaults() {
   const svg = document.getElementById("plot");
@@ -387,6 +388,33 @@ export function typesettingFaults() {
   const curves = [...svg.querySelectorAll("path.curve")];
   if (curves.at(-1) !== path) faults.push("the shown curve under the other");
   if (svg.querySelectorAll(".tick-label").length === 0) faults.push("no tick labelled");
+  // Each tick label says the number where its tick stands, as the view's ends in the description put it: its own
+  // value, or that times a power of ten shown beside an axis.
+  const valueOf = (text) => {
+    const superscripts = "⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const [mantissa, power = ""] = text.replace(/\u2212/g, "-").replace(",", ".").replace(/\s/g, "").split("×10");
+    return Number(`${mantissa}e${[...power].map((sign) => (sign === "⁻" ? "-" : superscripts.indexOf(sign))).join("") || 0}`);
+  };
+  const ends = svg.querySelector("desc").textContent.match(/x od (.+?) do (.+?), y od (.+?) do (.+?)\.$/).slice(1).map(valueOf);
+  const powers = [1, ...[...svg.querySelectorAll(".tick-label.factor")].map((factor) => valueOf(`1${factor.textContent}`))];
+  const labels = [...svg.querySelectorAll(".tick-label:not(.factor)")].map((node) => ({ node, box: node.getBoundingClientRect() }));
+  for (const tick of svg.querySelectorAll("line.tick")) {
+    const [from, to] = [["x1", "y1"], ["x2", "y2"]].map(([x, y]) => new DOMPoint(Number(tick.getAttribute(x)), Number(tick.getAttribute(y)))
+      .matrixTransform(tick.getScreenCTM()));
+    const alongX = Math.abs(from.x - to.x) < 0.5;
+    const [low, high] = alongX ? ends.slice(0, 2) : ends.slice(2);
+    // Where the ends' six digits cannot tell the ticks apart, nothing to compare with.
+    if (!(high - low > 1e-3 * Math.max(Math.abs(low), Math.abs(high)))) continue;
+    const at = alongX ? low + ((from.x - area.left) / area.width) * (high - low) : low + ((area.bottom - from.y) / area.height) * (high - low);
+    // Its label is centred on it, beside the axis.
+    const beside = (near, far, at) => Math.min(Math.abs(near - at), Math.abs(far - at)) < 12;
+    const label = labels.find(({ box }) => (alongX
+      ? Math.abs((box.left + box.right) / 2 - from.x) < 1 && beside(box.top, box.bottom, (from.y + to.y) / 2)
+      : Math.abs((box.top + box.bottom) / 2 - from.y) < 1 && beside(box.left, box.right, (from.x + to.x) / 2)));
+    if (label && !powers.some((power) => Math.abs(valueOf(label.node.textContent) * power - at) < 0.02 * (high - low))) {
+      faults.push(`tick label "${label.node.textContent}" at ${at}`);
+    }
+  }
   // A text that a curve or an axis passes through has a halo of the plot's background, drawn over the lines.
   const onScreen = (element, points) => points.map(([x, y]) => {
     const point = new DOMPoint(x, y).matrixTransform(element.getScreenCTM());
