@@ -233,6 +233,15 @@ test("a straight line's curve is its samples and marks: nothing put between them
   }
 });
 
+test("zoomed in past the doubles' steps, the curve's points are doubles in order, none twice", () => {
+  // x as close as a zoom goes at 1 (2^-44 either way, 512 doubles), y closer still, as zooming on does: one double
+  // further along x moves the curve 90 pixels.
+  const equation = told({ a: 1, b: 0, c: -1, kind: "TwoRealRoots", x1: 1, x2: -1 });
+  const view = { x: { centre: 1, half: 2 ** -44 }, y: { centre: 0, half: 1e-15 }, width: WIDTH, height: HEIGHT };
+  const xs = sampledCurve(equation, view).map((point) => point.x);
+  assert.ok(xs.length > 301 && xs.every((x, index) => index === 0 || x > xs[index - 1]), `${xs.length} points`);
+});
+
 test("a point whose distance from the view's centre is beyond the doubles is placed where it is", () => {
   const view = { x: { centre: -1e308, half: 1.5e308 }, y: { centre: 1e308, half: 1.5e308 }, width: WIDTH, height: HEIGHT };
   // 1.7e308 lies 2.7e308 right of the centre, 1.8 halves; -1.7e308 lies 1.8 halves below it.
