@@ -1,8 +1,9 @@
 // What the page and the Python tests hold of the program's facts is what the
 // C++ holds: web/src/facts.js and tests/facts.py are what web/facts.mjs
 // writes from the headers now (the solution kinds, the solver's paths, forms
-// and ties, the page record's fields, the constants), and the page reads a
-// record by its fields' names.
+// and ties, the page record's fields, the constants), the page reads a
+// record by its fields' names, and docs/numerics.md gives the solver's
+// dominance gap.
 //
 //   node shared_facts.mjs
 import assert from "node:assert/strict";
@@ -42,4 +43,13 @@ test("the page reads each number of a record by its field's name", () => {
   assert.deepEqual([equation.steps.textbook.x1, equation.steps.textbook.x2], [at("textbook_x1"), at("textbook_x2")]);
   assert.deepEqual([equation.steps.path, equation.steps.forms, equation.steps.textbook.kind],
     ["UnscaledFormula", ["MinusCOverB", "MinusCOverB"], "AllReals"]);
+});
+
+test("docs/numerics.md gives the dominance gap the solver has, and the ratios of b² to 4ac it stands for", () => {
+  // ilogb loses under one bit of each coefficient: gaps above G are ratios from 2^(G − 3) up, and all from 2^G.
+  const gap = shared.DOMINANT_B_EXPONENT_GAP;
+  const sentence = committed("docs/numerics.md").replace(/\s+/g, " ");
+  for (const said of [`− ilogb(c) > ${gap}:`, `more than 2^${gap} times 4ac`, `less than 2^${gap - 3} times`]) {
+    assert.ok(sentence.includes(said), said);
+  }
 });
