@@ -354,7 +354,7 @@ test("ticks are never -0; labels that repeat at a scale say so once", () => {
   const equation = told(ROWS[0].e);
   const view = { ...viewOf(equation), x: { centre: 2, half: 1e-12 } };
   assert.deepEqual(limitsOf(equation, view).filter((note) => note.startsWith("Popisky os")),
-    ["Popisky os se liší až za šestou platnou číslicí, a proto se opakují."]);
+    ["Popisky os se liší až za 6. platnou číslicí, a proto se opakují."]);
 });
 
 test("every mark within a view is a point of its curve, also after a zoom or a pan, a narrow parabola's vertex too", () => {

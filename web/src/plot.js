@@ -5,6 +5,7 @@
 // units, the view's width × height (CSS pixels on the page) with y downwards;
 // every one is finite, however large or small the coefficients. Nothing here
 // needs a page: the tests run it under Node.js.
+import { WRITTEN_NUMBER_DIGITS } from "./facts.js";
 import { discriminant, over, plus, superscript, times, toNumber, typesetEquation, wide, written, writtenDecimal, writtenWide } from "./numbers.js";
 
 // A view's size where none is given.
@@ -298,7 +299,7 @@ export function limitsOf(equation, view) {
   for (const axis of [view.x, view.y]) {
     const { labels } = ticksOf(axis);
     if (new Set(labels).size < labels.length) {
-      notes.push("Popisky os se liší až za šestou platnou číslicí, a proto se opakují.");
+      notes.push(`Popisky os se liší až za ${WRITTEN_NUMBER_DIGITS}. platnou číslicí, a proto se opakují.`);
       break;
     }
   }
