@@ -136,7 +136,13 @@ test("school equations read as a textbook solves them, with nothing about the co
 // text, formulas by their characters), and must not.
 const ROWS = [
   { typed: "1 -3 1", says: ["x1=(3+√(5))/(2)≐2,61803", "(x−2,61803)(x−0,381966) s kořeny zaokrouhlenými",
-    "levá strana vyjde jen skoro nula"], never: ["Jak počítal počítač", "=P("] },
+    "levá strana vyjde jen skoro nula"], never: ["Jak počítal počítač", "=P(", "mimo rozsah"] },
+  // One root rounded, the other exact: the forms are said rounded, the check not satisfied by both.
+  { typed: "9 -1 -10", says: ["9(x−1,11111)(x+1) s kořeny zaokrouhlenými", "L(−1)=9·(−1)^2−(−1)−10=9+1−10=0=P(−1) Kořen, který počítač uloží, " +
+    "je zaokrouhlený, a tak levá strana vyjde jen skoro nula."], never: ["vyhovují"] },
+  { typed: "-7 8 4", says: ["(−8±√(176))/(−14)"], never: ["mimo rozsah"] },
+  // The zero root is x1 here, as the dialogue gives it.
+  { typed: "6 10 0", says: ["x1=0 x2=(−b)/(a)=(−10)/(6)=−1,66667"] },
   { typed: "1 2 5", says: ["√(−16)=4i", "=(−2±4i)/(2) x1=−1+2i,x2=−1−2i", "L(−1+2i)=(−1+2i)^2+2·(−1+2i)+5=(−3−4i)+(−2+4i)+5=0=P(−1+2i)",
     "x1·x2=(−1+2i)·(−1−2i)=5=(c)/(a)"], never: ["Součinový tvar", "Re", "Im"] },
   { typed: "-1 -2 -5", says: ["x1=−1+2i,x2=−1−2i"] },
@@ -148,7 +154,10 @@ const ROWS = [
   // Kahan's: the computed D is 0, the exact one of the stored doubles 7.5625.
   { typed: "94906265.625 -189812534 94906268.375", says: ["=7,5625", "jemu tak vyšlo D=0 místo přesné hodnoty 7,5625",
     "Přesná hodnota D má jiné znaménko", "S D, jak ho vyčíslil počítač (viz níže), vyšlo x1≐1",
-    "Druh rovnice program určil podle tohoto D: D = 0"] },
+    "Druh rovnice program určil podle tohoto D: D = 0"], never: ["x2≐", "neuloží přesně"] },
+  // D as computed differs from the exact in its 17th digit only; its sign and the decimals' agree.
+  { typed: "3.54 9.6 -88.5", never: ["Jak počítal počítač"],
+    says17: ["jemu tak vyšlo D=1345,3200000000002 místo přesné hodnoty 1345,32."], never17: ["Druh rovnice program určil", "neuloží přesně"] },
   { typed: "1 1e200 1", says: ["(1×10²⁰⁰)^2", "vyšlo by x₁ = číslo mimo rozsah, x₂ = číslo mimo rozsah; program dal x₁ = −1×10⁻²⁰⁰",
     "Součin b² by vyšel větší, než počítač zapíše (přetekl by). Program D nepočítá: b² je víc než 2¹⁰⁹krát větší než 4ac"] },
   { typed: "1 -1e9 1", says: ["vyšlo by x₁ = 1×10⁹, x₂ = 0; program dal x₁ = 1×10⁹, x₂ = 1×10⁻⁹. Ve vzorci by se odečetla dvě skoro stejná čísla",
@@ -160,12 +169,14 @@ const ROWS = [
     says: ["nevyšlo by mu číslo; program dal x₁ = x₂ = −1. Součiny b² i 4ac by vyšly větší, než počítač zapíše (přetekly by)",
       "vynásobil 2⁻¹⁰⁰⁰"] },
   { typed: "4.9e-324 1 1", says: ["Kořen x₂ leží mimo rozsah čísel, které počítač zapíše.", "Součinový tvar se s kořenem", "L(−1)=", "ani Vietovy vztahy udělat nejde"] },
-  { typed: "0 1e-300 1e300", says: ["=−1×10⁶⁰⁰ Kořen x₁ leží mimo rozsah"] },
+  { typed: "0 1e-300 1e300", says: ["=−1×10⁶⁰⁰ Kořen x₁ leží mimo rozsah",
+    "Zkoušku s kořenem, který leží mimo rozsah čísel, které počítač zapíše, udělat nejde."] },
   { typed: "1 1 0.3", says: ["√(−0,2)=i√(0,2)", "x1≐−0,5+0,223607i"] },
   { typed: "1 0 -5", says: ["x1,2=±√(5) x1≐2,23607 x2≐−2,23607"] },
   { typed: "1 0 5", says: ["x1,2=±√(5)i≐±2,23607i"] },
   // Roots beyond the doubles: said so, never written as the largest double.
-  { typed: "4.9e-324 0 1.7e308", says: ["x1,2=±√(3,44084×10⁶³¹)i Jejich imaginární část leží mimo rozsah"], never: ["1,79769×10³⁰⁸"] },
+  { typed: "4.9e-324 0 1.7e308", says: ["x1,2=±√(3,44084×10⁶³¹)i Jejich imaginární část leží mimo rozsah",
+    "Zkoušku s kořeny, jejichž část leží mimo rozsah čísel, které počítač zapíše, udělat nejde."], never: ["1,79769×10³⁰⁸"] },
   { typed: "4.9e-324 0 -1.7e308", says: ["x1,2=±√(3,44084×10⁶³¹) Kořen x₁ leží mimo rozsah"], never: ["1,79769×10³⁰⁸"] },
   { typed: "4.9e-324 1e-300 1.7e308", says: ["/(9,88131×10⁻³²⁴) Část kořenů leží mimo rozsah"], never: ["1,79769×10³⁰⁸"] },
   { typed: "1 -0 -0", says: ["bez lineárního i absolutního členu"] },
@@ -189,6 +200,21 @@ const ROWS = [
   { typed: "1 8.98846567431158e307 1.1102230246251565e-15", says: ["Podíl pro x₁ vyšel přesně v polovině", "směrem od nuly"] },
   { typed: "-5.486124068793689e303 0.00011693996898650718 4.8e-322", says: ["Podíl pro x₂ vyšel", "směrem k nule"] },
   { typed: "8.98846567431158e307 0.9683183096485084 -2.295567959501625e-308", says: ["Ta polovina je sama přesným kořenem"] },
+  // Why the textbook formula differs, each product named only where it is the reason: b = −0 and c = 0 make no product.
+  { typed: "-4.378261860676014e-265 -0 -6.998950180956924e-202",
+    says: ["Součin 4ac by vyšel tak malý, že by se zaokrouhlil na nulu nebo by mu zbylo jen málo platných číslic."], never: ["odečetla"] },
+  { typed: "-10 -4.546394370753377e-209 0", says: ["Součin b² by vyšel tak malý, že by se zaokrouhlil na nulu"] },
+  { typed: "2.3e-322 -1.0018840153777474e+261 -3.614603273106125e+47", says: ["Součin b² by vyšel větší, než počítač zapíše (přetekl by)."] },
+  { typed: "-1.8557e-320 -7.700371464786104e-178 -3.799422345174229e-152", says: ["Součiny b², 4ac i 2a by vyšly tak malé"] },
+  // The textbook formula's kind differs here, from products below the normal range: said so, not as a sign changed by rounding.
+  { typed: "-1.5368172455442423e-258 1.1629340599734968e-203 3.030662260574e-311", says: ["Součiny b² i 4ac by vyšly tak malé"] },
+  { typed: "-280003748548313100 -5.97389125930892e-273 1.9905127147715216e-174",
+    says17: ["Součin b² by vyšel tak malý, že by se zaokrouhlil na nulu nebo by mu zbylo jen málo platných číslic."] },
+  // The last digit alone: neither a cancellation (b > 0 or b < 0) nor a range; the scaling by 2⁻¹ is not the reason.
+  { typed: "1 8 2", says17: ["Liší se jen zaokrouhlením v posledních číslicích."] },
+  { typed: "7 5 -3", says17: ["Liší se jen zaokrouhlením v posledních číslicích. Program jeden kořen spočítal"], never17: ["Program proto"] },
+  { typed: "-1 7 1", says17: ["Ve vzorci by se odečetla dvě skoro stejná čísla"] },
+  { typed: "3 -4 3", says17: ["Součet a součin kořenů souhlasí jen po zaokrouhlení kořenů."] },
 ];
 
 const rowEquations = records(ROWS.map((row) => row.typed));
@@ -196,10 +222,11 @@ const rowEquations = records(ROWS.map((row) => row.typed));
 test("edge equations: the computer's way where it changes something, with the true reason", () => {
   for (const [index, row] of ROWS.entries()) {
     const text = textOf(stepsOf(rowEquations[index])).join("\n");
-    for (const words of row.says) assert.ok(text.includes(words), `${row.typed}: "${words}" in\n${text}`);
+    for (const words of row.says ?? []) assert.ok(text.includes(words), `${row.typed}: "${words}" in\n${text}`);
     for (const words of row.never ?? []) assert.ok(!text.includes(words), `${row.typed}: no "${words}" in\n${text}`);
     const all = textOf(stepsOf(rowEquations[index], ALL_DIGITS)).join("\n");
     for (const words of row.says17 ?? []) assert.ok(all.includes(words), `${row.typed}: "${words}" with 17 digits in\n${all}`);
+    for (const words of row.never17 ?? []) assert.ok(!all.includes(words), `${row.typed}: no "${words}" with 17 digits in\n${all}`);
   }
 });
 
@@ -420,6 +447,10 @@ function treeFaults([name, ...children]) {
   const leaf = ELEMENTS[name] === 1;
   if (leaf) return typeof children[0] === "string" && children[0].trim().length > 0 && children.length === 1 ? [] : [`<${name}> ${children}`];
   if (ELEMENTS[name] !== null && children.length !== ELEMENTS[name]) return [`<${name}> of ${children.length}`];
+  // A minus after an operator is a prefix: in a row of its own with what it negates, as a browser spaces it then.
+  const prefix = children.findIndex((child, at) => at > 0 && child[0] === "mo" && child[1] === "\u2212" && children[at - 1][0] === "mo" &&
+    children[at - 1][1] !== ")");
+  if (prefix > 0) return [`"${children[prefix - 1][1]} \u2212" in one row`];
   return children.flatMap((child) => (Array.isArray(child) ? treeFaults(child) : [`<${name}> holds "${child}"`]));
 }
 
@@ -458,7 +489,7 @@ test("a formula's reading says numbers, powers, fractions and roots in Czech; ex
   for (const [tree, words] of [
     [["mn", "\u22122,5"], "minus 2,5"], [["mn", "1×10³⁰⁰"], "1 krát deset na 300"], [["mn", "\u22124,9×10⁻⁵"], "minus 4,9 krát deset na minus 5"],
     [["msub", ["mi", "x"], ["mn", "1"]], "x jedna"], [["msub", ["mi", "x"], ["mn", "1,2"]], "x jedna, dva"],
-    [["msub", ["mi", "y"], ["mn", "0"]], "y nula"], [["msup", ["mi", "y"], ["mn", "3"]], "y na 3"],
+    [["msub", ["mi", "y"], ["mn", "0"]], "y nula"], [["msup", ["mi", "y"], ["mn", "3"]], "y na 3"], [["msup", ["mi", "x"], ["mn", "2"]], "x na druhou"],
     [["mfrac", ["mi", "c"], ["mi", "a"]], "zlomek c lomeno a, konec zlomku"],
     [["msqrt", ["mn", "4"], ["mo", "\u2212"], ["mi", "D"]], "odmocnina z 4 minus D, konec odmocniny"],
     [["mrow", ["mo", "("], ["mo", "\u2250"], ["mo", "<"], ["mo", ">"], ["mo", "≠"], ["mo", ")"]],

@@ -358,8 +358,9 @@ function solutionWords(solution, n) {
   return `x₁ = ${said(solution.x1)}, x₂ = ${said(solution.x2)}`;
 }
 
-// "Součin b²", "Součiny b² i 4ac": a subject of one or more products.
-const productsNamed = (names) => (names.length === 1 ? `Součin ${names[0]} by vyšel` : `Součiny ${names.join(" i ")} by vyšly`);
+// "Součin b²", "Součiny b² i 4ac", "Součiny b², 4ac i 2a": a subject of one or more products.
+const productsNamed = (names) => (names.length === 1 ? `Součin ${names[0]} by vyšel`
+  : `Součiny ${names.slice(0, -1).join(", ")} i ${names.at(-1)} by vyšly`);
 
 // Why the textbook formula, each operation rounded, gives other numbers, told by its own intermediate values.
 function textbookReason(equation) {
