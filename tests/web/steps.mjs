@@ -398,6 +398,15 @@ test("every number the panel claims is the exact value on the stored doubles, at
   assert.deepEqual(faults, []);
 });
 
+test("the textbook formula's kind is the program's wherever its b² and 4ac are normal doubles, as the panel's reasons take it", () => {
+  // Kahan's, with b² and 4ac a few units apart, and 2000 drawn across the range as above.
+  const typed = ["94906265.625 -189812534 94906268.375", ...drawn(2000)];
+  const normal = (value) => Number.isFinite(value) && Math.abs(value) >= 2 ** -1022;
+  const differing = records(typed).filter(({ a, b, c, kind, steps }) => a !== 0 && normal(b * b) && normal(4 * a * c) &&
+    kind !== steps.textbook.kind);
+  assert.deepEqual(differing.map(({ a, b, c }) => `${a} ${b} ${c}`), []);
+});
+
 test("the roots are the dialogue's, with six digits", () => {
   for (const equation of [...rowEquations, ...records(SCHOOL.map(([typed]) => typed))]) {
     const real = { Linear: 1, DoubleRoot: 1, TwoRealRoots: 2 }[equation.kind] ?? 0;

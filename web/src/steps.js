@@ -372,9 +372,8 @@ function textbookReason(equation) {
   if (over.length > 0) {
     return { range: true, words: `${productsNamed(over)} větší, než počítač zapíše (${over.length === 1 ? "přetekl" : "přetekly"} by).` };
   }
-  if (equation.kind !== equation.steps.textbook.kind && [square, fourAC].every((value) => Math.abs(value) >= SMALLEST_NORMAL)) {
-    return { range: false, words: "Součiny b² a 4ac jsou skoro stejné a jejich zaokrouhlení změnilo znaménko D." };
-  }
+  // Where b² and 4ac are normal doubles, the textbook's D has the sign of the program's, whose scaling by
+  // powers of two rounds alike; a kind of its own comes from a product's range (the panel's tests hold this).
   const root = Math.sqrt(square - fourAC);
   const cancels = Number.isFinite(root) && Math.abs(-b + (b < 0 ? -root : root)) < Math.abs(b) / 16;
   if (cancels) return { range: false, words: "Ve vzorci by se odečetla dvě skoro stejná čísla, −b a √D, a ztratily by se platné číslice." };
