@@ -136,7 +136,7 @@ test("school equations read as a textbook solves them, with nothing about the co
 // text, formulas by their characters), and must not.
 const ROWS = [
   { typed: "1 -3 1", says: ["x1=(3+√(5))/(2)≐2,61803", "(x−2,61803)(x−0,381966) s kořeny zaokrouhlenými",
-    "levá strana vyjde jen skoro nula"], never: ["Jak počítal počítač", "=P(", "mimo rozsah"] },
+    "Kořeny, které počítač uloží, jsou zaokrouhlené, a tak levá strana vyjde jen skoro nula."], never: ["Jak počítal počítač", "=P(", "mimo rozsah"] },
   // One root rounded, the other exact: the forms are said rounded, the check not satisfied by both.
   { typed: "9 -1 -10", says: ["9(x−1,11111)(x+1) s kořeny zaokrouhlenými", "L(−1)=9·(−1)^2−(−1)−10=9+1−10=0=P(−1) Kořen, který počítač uloží, " +
     "je zaokrouhlený, a tak levá strana vyjde jen skoro nula."], never: ["vyhovují"] },

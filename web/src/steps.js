@@ -501,10 +501,11 @@ function checkParagraphs(equation, values, n) {
       substitution(values, exactOf(roots[0]), negated(exactOf(Math.abs(roots[1]))), n)]
     : finite.map((value) => substitution(values, exactOf(value), null, n));
   if (checks.length === 0) return [[`Zkoušku s kořenem, který ${BEYOND}, udělat nejde.`]];
-  const all = checks.every((check) => check.zero);
-  paragraphs.push(["Zkouška dosazením do levé strany L a pravé strany P = 0:", ...checks.flatMap((check) => check.pieces),
-    all ? (checks.length === 1 ? "Kořen rovnici vyhovuje." : "Oba kořeny rovnici vyhovují.")
-      : "Kořen, který počítač uloží, je zaokrouhlený, a tak levá strana vyjde jen skoro nula."]);
+  const rounded = checks.filter((check) => !check.zero).length;
+  const verdict = [checks.length === 1 ? "Kořen rovnici vyhovuje." : "Oba kořeny rovnici vyhovují.",
+    "Kořen, který počítač uloží, je zaokrouhlený, a tak levá strana vyjde jen skoro nula.",
+    "Kořeny, které počítač uloží, jsou zaokrouhlené, a tak levá strana vyjde jen skoro nula."][rounded];
+  paragraphs.push(["Zkouška dosazením do levé strany L a pravé strany P = 0:", ...checks.flatMap((check) => check.pieces), verdict]);
   if (kind === "Linear") return paragraphs;
   if (finite.length < real) {
     paragraphs.push([`Zkoušku s kořenem, který ${BEYOND}, ani Vietovy vztahy udělat nejde.`]);
