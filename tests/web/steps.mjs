@@ -214,7 +214,8 @@ const ROWS = [
   { typed: "1 8 2", says17: ["Liší se jen zaokrouhlením v posledních číslicích."] },
   { typed: "7 5 -3", says17: ["Liší se jen zaokrouhlením v posledních číslicích. Program jeden kořen spočítal"], never17: ["Program proto"] },
   { typed: "-1 7 1", says17: ["Ve vzorci by se odečetla dvě skoro stejná čísla"] },
-  { typed: "3 -4 3", says17: ["Součet a součin kořenů souhlasí jen po zaokrouhlení kořenů."] },
+  { typed: "3 -4 3", says: ["=(−0,333333+2,98142i)+(−2,66667−2,98142i)+3=3,54789×10⁻¹⁸−1,65502×10⁻¹⁶i"],
+    says17: ["Součet a součin kořenů souhlasí jen po zaokrouhlení kořenů."] },
 ];
 
 const rowEquations = records(ROWS.map((row) => row.typed));
@@ -460,6 +461,10 @@ function treeFaults([name, ...children]) {
   const prefix = children.findIndex((child, at) => at > 0 && child[0] === "mo" && child[1] === "\u2212" && children[at - 1][0] === "mo" &&
     children[at - 1][1] !== ")");
   if (prefix > 0) return [`"${children[prefix - 1][1]} \u2212" in one row`];
+  // Nor does an operator stand before "=" (a term lost): "− =".
+  const lost = children.findIndex((child, at) => at > 0 && child[0] === "mo" && child[1] === "=" && children[at - 1][0] === "mo" &&
+    children[at - 1][1] !== ")");
+  if (lost > 0) return [`"${children[lost - 1][1]} =" in one row`];
   return children.flatMap((child) => (Array.isArray(child) ? treeFaults(child) : [`<${name}> holds "${child}"`]));
 }
 
