@@ -185,6 +185,11 @@ const ROWS = [
   // −1/3 is rounded: the same at six digits, another at 17.
   { typed: "0 3 1", says: ["x1=(−c)/(b)=(−1)/(3)=−0,333333"], never: ["uloží zaokrouhlený"],
     says17: ["=−0,33333333333333333 Počítač ho uloží zaokrouhlený: x1≐−0,33333333333333331"] },
+  // One typed decimal not stored exactly; typed and stored D of one sign, the kind of another; D < 0 both ways.
+  { typed: "0.18 9 112.5", says: ["a tak 0,18 neuloží přesně (0,18 uloží jako 0,1799999999999999933386619…). S přesně zadanými čísly by " +
+    "vyšlo D = 0 a dvojnásobný kořen, s uloženými D > 0."] },
+  { typed: "0.83 0.049800000000000004 0.000747", says: ["S přesně zadanými čísly by vyšlo D > 0 a dva různé reálné kořeny, s uloženými D > 0."] },
+  { typed: "0.022 0.11879999999999999 0.16038", says: ["S přesně zadanými čísly by vyšlo D < 0 a žádný reálný kořen, s uloženými D < 0."] },
   // D = 0 from the decimals as typed, −3.3×10⁻¹⁸ from the doubles stored, 0 as computed.
   { typed: "3 0.3 0.0075", says: ["=0,09−0,09=−3,33067×10⁻¹⁸", "Přesná hodnota D má jiné znaménko, než s jakým počítal počítač",
     "S D, jak ho vyčíslil počítač (viz níže), vyšlo x1≐−0,05", "0,3 a 0,0075 neuloží přesně",
