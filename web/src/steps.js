@@ -300,9 +300,9 @@ function schoolParagraphs(equation, values, n) {
 function computedDiscriminantParagraphs(equation, values, n) {
   const computed = computedDiscriminant(equation.steps);
   if (computed === null) return [];
-  const exactSign = sign(values.discriminant);
-  if (exactSign === sign(computed) && n.text(computed) === n.text(values.discriminant)) return [];
-  const decided = exactSign === SIGN_OF_KIND[equation.kind] ? "" : ` Druh rovnice program určil podle tohoto D: ${SIGN_WORDS[equation.kind]}`;
+  // Equal texts have equal signs: only 0 is written 0, and only a negative number with a minus.
+  if (n.text(computed) === n.text(values.discriminant)) return [];
+  const decided = sign(values.discriminant) === SIGN_OF_KIND[equation.kind] ? "" : ` Druh rovnice program určil podle tohoto D: ${SIGN_WORDS[equation.kind]}`;
   return [["Počítač počítá s čísly o asi 17 platných číslicích a každý součin zaokrouhlí; jemu tak vyšlo",
     formula(mi("D"), mo("="), n.number(computed)), `místo přesné hodnoty ${n.text(values.discriminant)}.${decided}`]];
 }
