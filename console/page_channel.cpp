@@ -21,15 +21,6 @@ rovnice_page_solved(const double* numbers, std::int32_t count, const char* texts
 extern "C" __attribute__((import_module("rovnice"), import_name("shown"))) void rovnice_page_shown(std::int32_t number);
 
 namespace rovnice {
-namespace {
-
-// Room for the texts of every equation, whatever their numbers: an equation's
-// text has three numbers and at most 8 other characters (x^2, x, =0 and two
-// pluses), its roots' texts at most four numbers and 5 others (a complex
-// pair: +, i, a tab, -, i), with a tab before them and a line end.
-constexpr std::size_t TEXTS_LIMIT = EQUATION_COUNT * (7 * WRITTEN_NUMBER_LIMIT + 8 + 5 + 2);
-
-} // namespace
 
 void tell_page_solved(const Equations& equations, const Solutions& solutions)
 {
@@ -39,7 +30,8 @@ void tell_page_solved(const Equations& equations, const Solutions& solutions)
             std::bit_cast<std::array<double, RECORD_FIELDS>>(page_record(equations[index], solutions[index]));
         std::copy(record.begin(), record.end(), numbers.begin() + static_cast<std::ptrdiff_t>(index * RECORD_FIELDS));
     }
-    std::array<char, TEXTS_LIMIT> room{};
+    // Room for the texts of every equation, whatever their numbers.
+    std::array<char, EQUATION_COUNT * PAGE_TEXTS_LIMIT> room{};
     FixedTextOutput texts(room);
     for (std::size_t index = 0; index < EQUATION_COUNT; ++index) {
         write_page_texts(texts, equations[index], solutions[index]);

@@ -50,4 +50,10 @@ static_assert(sizeof(PageRecord) == RECORD_FIELDS * sizeof(double), "a record is
 // The equation's line: its text, a tab and its roots' texts, a tab between two, a line end.
 void write_page_texts(TextOutput& out, const Equation& equation, const Solution& solution);
 
+// The longest such line, whatever the numbers: an equation's text has three
+// numbers and at most 8 other characters (x^2, x, =0 and two pluses), its
+// roots' texts at most four numbers and 5 others (a complex pair: +, i, a
+// tab, -, i), with a tab before them and a line end.
+inline constexpr std::size_t PAGE_TEXTS_LIMIT = 7 * WRITTEN_NUMBER_LIMIT + 8 + 5 + 2;
+
 } // namespace rovnice

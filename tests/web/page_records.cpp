@@ -1,7 +1,8 @@
 // The page's records of the equations read from standard input, one "a b c"
 // line each, in any form strtod takes: for each, a line of the record's
 // numbers (%.17g, which reads back to the same double) and the line of its
-// texts, as the page channel tells them.
+// texts, as the page channel tells them; it fails where the texts are longer
+// than the channel's room for them.
 #include "page_record.hpp"
 #include "solver.hpp"
 #include "text_streams.hpp"
@@ -32,11 +33,16 @@ int main()
         }
         std::printf("\n");
         std::fflush(stdout);
-        std::array<char, 256> room{};
+        std::array<char, rovnice::PAGE_TEXTS_LIMIT> room{};
         rovnice::FixedTextOutput texts(room);
         rovnice::write_page_texts(texts, equation, solution);
         std::fwrite(texts.text().data(), 1, texts.text().size(), stdout);
         std::fflush(stdout);
+        if (texts.overflowed()) {
+            std::fprintf(stderr, "the texts of %s %s %s are longer than %zu bytes\n", a.c_str(), b.c_str(), c.c_str(),
+                         rovnice::PAGE_TEXTS_LIMIT);
+            return EXIT_FAILURE;
+        }
     }
     return EXIT_SUCCESS;
 }
