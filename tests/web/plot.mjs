@@ -234,8 +234,8 @@ test("a straight line's curve is its samples and marks: nothing put between them
 });
 
 test("zoomed in past the doubles' steps, the curve's points are doubles in order, none twice", () => {
-  // x as close as a zoom goes at 1 (2^-44 either way, 512 doubles), y closer still, as zooming on does: one double
-  // further along x moves the curve 90 pixels.
+  // x as close as a zoom goes at 1 (2^-44 either way, 768 doubles), y closer still, as zooming on does: one double
+  // further along x moves the curve 44 to 89 pixels.
   const equation = told({ a: 1, b: 0, c: -1, kind: "TwoRealRoots", x1: 1, x2: -1 });
   const view = { x: { centre: 1, half: 2 ** -44 }, y: { centre: 0, half: 1e-15 }, width: WIDTH, height: HEIGHT };
   const xs = sampledCurve(equation, view).map((point) => point.x);

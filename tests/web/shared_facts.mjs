@@ -46,7 +46,8 @@ test("the page reads each number of a record by its field's name", () => {
 });
 
 test("docs/numerics.md gives the dominance gap the solver has, and the ratios of b² to 4ac it stands for", () => {
-  // ilogb loses under one bit of each coefficient: gaps above G are ratios from 2^(G − 3) up, and all from 2^G.
+  // ilogb drops under one bit of each coefficient: a gap above G means a ratio of b² to 4ac above 2^(G − 3), and
+  // every ratio above 2^G has a gap above G.
   const gap = shared.DOMINANT_B_EXPONENT_GAP;
   const sentence = committed("docs/numerics.md").replace(/\s+/g, " ");
   for (const said of [`− ilogb(c) > ${gap}:`, `more than 2^${gap} times 4ac`, `less than 2^${gap - 3} times`]) {

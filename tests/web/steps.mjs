@@ -215,7 +215,8 @@ const ROWS = [
   { typed: "-1.5368172455442423e-258 1.1629340599734968e-203 3.030662260574e-311", says: ["Součiny b² i 4ac by vyšly tak malé"] },
   { typed: "-280003748548313100 -5.97389125930892e-273 1.9905127147715216e-174",
     says17: ["Součin b² by vyšel tak malý, že by se zaokrouhlil na nulu nebo by mu zbylo jen málo platných číslic."] },
-  // The last digit alone: neither a cancellation (b > 0 or b < 0) nor a range; the scaling by 2⁻¹ is not the reason.
+  // The last digit alone, neither a cancellation nor a range (the scaling by 2⁻¹ is not the reason); then a
+  // cancellation with b > 0.
   { typed: "1 8 2", says17: ["Liší se jen zaokrouhlením v posledních číslicích."] },
   { typed: "7 5 -3", says17: ["Liší se jen zaokrouhlením v posledních číslicích. Program jeden kořen spočítal"], never17: ["Program proto"] },
   { typed: "-1 7 1", says17: ["Ve vzorci by se odečetla dvě skoro stejná čísla"] },

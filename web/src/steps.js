@@ -372,8 +372,9 @@ function textbookReason(equation) {
   if (over.length > 0) {
     return { range: true, words: `${productsNamed(over)} větší, než počítač zapíše (${over.length === 1 ? "přetekl" : "přetekly"} by).` };
   }
-  // Where b² and 4ac are normal doubles, the textbook's D has the sign of the program's, whose scaling by
-  // powers of two rounds alike; a kind of its own comes from a product's range (the panel's tests hold this).
+  // Where b² and 4ac are normal doubles, the textbook formula's kind is the program's: rounding is monotone, and
+  // the program's scaling by powers of two rounds alike. A kind of its own comes from a product's range (the
+  // panel's tests hold this).
   const root = Math.sqrt(square - fourAC);
   const cancels = Number.isFinite(root) && Math.abs(-b + (b < 0 ? -root : root)) < Math.abs(b) / 16;
   if (cancels) return { range: false, words: "Ve vzorci by se odečetla dvě skoro stejná čísla, −b a √D, a ztratily by se platné číslice." };
