@@ -44,7 +44,7 @@ export const equal = (p, q) => p.n * q.d === q.n * p.d;
 export const isZero = (p) => p.n === 0n;
 export const magnitude = (p) => fraction(p.n < 0n ? -p.n : p.n, p.d);
 
-// The integer square root of n ≥ 0, and whether it is exact.
+// The integer square root of n ≥ 0: the largest r with r² ≤ n.
 function integerRoot(n) {
   if (n < 2n) return n;
   let root = 1n << BigInt(Math.ceil(n.toString(2).length / 2));
@@ -69,7 +69,6 @@ function gcd(p, q) {
   while (n !== 0n) [m, n] = [n, m % n];
   return m;
 }
-
 
 // p's first `count` significant digits, rounded to nearest with ties to
 // even, and the decimal exponent of the first.
