@@ -126,6 +126,7 @@ const BEYOND = "leží mimo rozsah čísel, které počítač zapíše";
 
 // A root's last link: "= 3" where the stored root is the exact one, "≐ 2,61803" where it is rounded.
 const rootLink = (exactRoot, value, n) => [mo(exactRoot ? "=" : APPROXIMATELY), n.number(exactOf(value))];
+const rootLinkOfComplex = (exactRoot, re, im, n) => [mo(exactRoot ? "=" : APPROXIMATELY), ...complex(re, im, n)];
 
 // A root given by a rational expression: its exact value, and, where the
 // stored root is not that, what the computer stores.
@@ -233,8 +234,6 @@ function formulaParagraphs(equation, values, n) {
   return [paragraph];
 }
 
-const rootLinkOfComplex = (exactRoot, re, im, n) => [mo(exactRoot ? "=" : APPROXIMATELY), ...complex(re, im, n)];
-
 // x² = −c/a, then ±√(−c/a): the equation without a linear term, as schools solve it.
 function pureQuadraticParagraphs(equation, values, n) {
   const { a, c } = values;
@@ -272,10 +271,11 @@ function factoredOutParagraphs(equation, values, n) {
   const zero = equation.steps.forms.indexOf("MinusCOverB");
   const other = 1 - zero;
   const inner = joined([{ value: a, factors: [mi("x")] }, { value: b }], n);
+  const zeroRoot = [formula(x(zero + 1), mo("="), mn("0"))];
+  const otherRoot = rationalRootPieces(other, [mo("="), frac(row(mo(MINUS), mi("b")), mi("a")), mo("="), frac(n.number(negated(b)), n.number(a))],
+    quotient(negated(b), a), [equation.x1, equation.x2][other], n);
   return [["Vytkneme x:", formula(mi("x"), bracketed(...inner), mo("="), mn("0")),
-    "Součin je nulový, právě když je nulový některý z činitelů:",
-    ...[[formula(x(zero + 1), mo("="), mn("0"))], rationalRootPieces(other, [mo("="), frac(row(mo(MINUS), mi("b")), mi("a")), mo("="),
-      frac(n.number(negated(b)), n.number(a))], quotient(negated(b), a), [equation.x1, equation.x2][other], n)][zero === 0 ? "slice" : "reverse"]().flat()]];
+    "Součin je nulový, právě když je nulový některý z činitelů:", ...(zero === 0 ? [...zeroRoot, ...otherRoot] : [...otherRoot, ...zeroRoot])]];
 }
 
 function schoolParagraphs(equation, values, n) {
