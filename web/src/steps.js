@@ -380,8 +380,8 @@ function textbookReason(equation) {
   if (cancels) return { range: false, words: "Ve vzorci by se odečetla dvě skoro stejná čísla, −b a √D, a ztratily by se platné číslice." };
   const under = products.filter(([, value, nonzero]) => nonzero && Math.abs(value) < SMALLEST_NORMAL).map(([name]) => name);
   if (under.length > 0) {
-    return { range: true, words: `${productsNamed(under)} tak malé, že by se zaokrouhlily na nulu nebo by jim zbylo jen málo platných číslic.`
-      .replace("malé, že by se zaokrouhlily na nulu nebo by jim", under.length === 1 ? "malý, že by se zaokrouhlil na nulu nebo by mu" : "malé, že by se zaokrouhlily na nulu nebo by jim") };
+    const small = under.length === 1 ? "malý, že by se zaokrouhlil na nulu nebo by mu" : "malé, že by se zaokrouhlily na nulu nebo by jim";
+    return { range: true, words: `${productsNamed(under)} tak ${small} zbylo jen málo platných číslic.` };
   }
   return { range: false, words: "Liší se jen zaokrouhlením v posledních číslicích." };
 }
@@ -412,13 +412,12 @@ function programWords(equation, reason) {
 // Where the textbook formula computed as it stands gives another result: both, why, and what the program did.
 function textbookParagraphs(equation, n) {
   const { kind, steps: { textbook } } = equation;
+  const [theirs, ours] = [solutionWords(textbook, n), solutionWords(equation, n)];
   // Only where the difference shows in the digits written.
-  const same = textbook.kind === kind && solutionWords(textbook, n) === solutionWords(equation, n);
-  if (same) return [];
+  if (textbook.kind === kind && theirs === ours) return [];
   const reason = textbookReason(equation);
-  const theirs = solutionWords(textbook, n);
   return [[`Kdyby počítač počítal přímo podle vzorce, každou operaci zaokrouhlenou, ${theirs === null ? "nevyšlo by mu číslo" : `vyšlo by ${theirs}`}; ` +
-    `program dal ${solutionWords(equation, n)}. ${reason.words}${programWords(equation, reason)}`]];
+    `program dal ${ours}. ${reason.words}${programWords(equation, reason)}`]];
 }
 
 function formParagraphs(equation, values, n) {
