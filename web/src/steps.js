@@ -496,9 +496,9 @@ function checkParagraphs(equation, values, n) {
   const complexRoots = kind === "ComplexRoots";
   if (complexRoots && !roots.every(Number.isFinite)) return [[`Zkoušku s kořeny, jejichž část ${BEYOND}, udělat nejde.`]];
   const finite = roots.slice(0, real).filter(Number.isFinite);
-  const checks = complexRoots
-    ? [substitution(values, exactOf(roots[0]), exactOf(Math.abs(roots[1])), n),
-      substitution(values, exactOf(roots[0]), negated(exactOf(Math.abs(roots[1]))), n)]
+  // A complex pair as its real part p and imaginary parts ±q.
+  const conjugates = complexRoots ? [1, -1].map((side) => ({ p: exactOf(roots[0]), q: exactOf(side * Math.abs(roots[1])) })) : [];
+  const checks = complexRoots ? conjugates.map(({ p, q }) => substitution(values, p, q, n))
     : finite.map((value) => substitution(values, exactOf(value), null, n));
   if (checks.length === 0) return [[`Zkoušku s kořenem, který ${BEYOND}, udělat nejde.`]];
   const rounded = checks.filter((check) => !check.zero).length;
@@ -511,8 +511,7 @@ function checkParagraphs(equation, values, n) {
     paragraphs.push([`Zkoušku s kořenem, který ${BEYOND}, ani Vietovy vztahy udělat nejde.`]);
     return paragraphs;
   }
-  const [first, second] = kind === "ComplexRoots"
-    ? [{ p: exactOf(roots[0]), q: exactOf(Math.abs(roots[1])) }, { p: exactOf(roots[0]), q: negated(exactOf(Math.abs(roots[1]))) }]
+  const [first, second] = complexRoots ? conjugates
     : [{ p: exactOf(roots[0]), q: ZERO }, { p: exactOf(roots[kind === "DoubleRoot" ? 0 : 1]), q: ZERO }];
   const shown = ({ p, q }) => (isZero(q) ? [n.inBrackets(p)] : [bracketed(...complex(p, q, n))]);
   const total = sum(first.p, second.p);
