@@ -1,7 +1,8 @@
 // What the program tells the page of each solved equation: its coefficients
-// and solution, the solver's steps and the textbook formula's result, as numbers in the order and by the names of the
-// program's page record; and the texts the dialogue writes. The names of the
-// numbered kinds, paths, forms and ties are the solver's own (facts.js).
+// and solution, the solver's steps and the textbook formula's result, as
+// numbers in the order and by the names of the program's page record; and the
+// texts the dialogue writes. The names of the numbered kinds, paths, forms and
+// ties are the solver's own (facts.js).
 import { FORMS, KINDS, PATHS, RECORD_FIELDS, TIES } from "./facts.js";
 
 // The equations from what the program told: RECORD_FIELDS.length numbers an
