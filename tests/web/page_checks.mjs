@@ -374,6 +374,9 @@ export function typesettingFaults() {
   if (span(0) < area.width / 3 && span(1) < area.height / 3) faults.push(`the shown curve spans ${span(0)} × ${span(1)}`);
   const notes = [...document.querySelectorAll("#plot-notes p")].map((note) => note.textContent);
   if (new Set(notes).size < notes.length) faults.push("a note said twice");
+  // A line's ends on the screen.
+  const endsOf = (line) => [["x1", "y1"], ["x2", "y2"]].map(([x, y]) => new DOMPoint(Number(line.getAttribute(x)), Number(line.getAttribute(y)))
+    .matrixTransform(line.getScreenCTM()));
   // Marks and the axes within the plotting area; the shown curve drawn over the other; the ticks labelled.
   const within = ({ x, y }) => x >= area.left - 0.5 && x <= area.right + 0.5 && y >= area.top - 0.5 && y <= area.bottom + 0.5;
   for (const mark of svg.querySelectorAll("circle.mark")) {
@@ -381,8 +384,7 @@ export function typesettingFaults() {
     if (!within(centre)) faults.push(`a mark at ${centre.x}, ${centre.y}, past the plotting area`);
   }
   for (const axis of svg.querySelectorAll("line.axis")) {
-    const ends = [["x1", "y1"], ["x2", "y2"]].map(([x, y]) => new DOMPoint(Number(axis.getAttribute(x)), Number(axis.getAttribute(y)))
-      .matrixTransform(axis.getScreenCTM()));
+    const ends = endsOf(axis);
     if (!ends.every(within)) faults.push(`an axis from ${ends[0].x}, ${ends[0].y} past the plotting area`);
   }
   const curves = [...svg.querySelectorAll("path.curve")];
@@ -399,8 +401,7 @@ export function typesettingFaults() {
   const powers = [1, ...[...svg.querySelectorAll(".tick-label.factor")].map((factor) => valueOf(`1${factor.textContent}`))];
   const labels = [...svg.querySelectorAll(".tick-label:not(.factor)")].map((node) => ({ node, box: node.getBoundingClientRect() }));
   for (const tick of svg.querySelectorAll("line.tick")) {
-    const [from, to] = [["x1", "y1"], ["x2", "y2"]].map(([x, y]) => new DOMPoint(Number(tick.getAttribute(x)), Number(tick.getAttribute(y)))
-      .matrixTransform(tick.getScreenCTM()));
+    const [from, to] = endsOf(tick);
     const alongX = Math.abs(from.x - to.x) < 0.5;
     const [low, high] = alongX ? ends.slice(0, 2) : ends.slice(2);
     // Where the ends' six digits cannot tell the ticks apart, nothing to compare with.
@@ -422,7 +423,7 @@ export function typesettingFaults() {
   });
   const pairs = (values) => Array.from({ length: Math.floor(values.length / 2) }, (_, index) => [values[2 * index], values[2 * index + 1]]);
   const lines = [...svg.querySelectorAll("path.curve")].map((curve) => onScreen(curve, pairs(curve.getAttribute("d").match(/-?[\d.]+(e[-+]?\d+)?/g).map(Number))))
-    .concat([...svg.querySelectorAll("line.axis")].map((axis) => onScreen(axis, [["x1", "y1"], ["x2", "y2"]].map((ends) => ends.map((end) => Number(axis.getAttribute(end)))))));
+    .concat([...svg.querySelectorAll("line.axis")].map((axis) => endsOf(axis).map(({ x, y }) => [x, y])));
   // Whether the segment from p to q passes through the box (Liang and Barsky's clipping).
   const crosses = (box, [x1, y1], [x2, y2]) => {
     let [from, to] = [0, 1];
