@@ -27,9 +27,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import tmux_terminal  # noqa: E402
 from cases import run as cases_run  # noqa: E402
 from facts import LINE_LIMIT  # noqa: E402
-from sessions import HEADING, NEXT_QUESTION, RETRY, SHOW_QUESTION  # noqa: E402
+from sessions import HEADING, NEXT_QUESTION, RETRY, SECOND_PROMPT, SHOW_QUESTION, shown_line  # noqa: E402
 
 PEAK_LIMIT_KIB = 8 * 1024
+# The retry's first word, whole on the screen even where a narrow window wraps the rest of it.
+RETRY_WORD = RETRY.decode().split()[0]
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
 SCREEN_FIXTURE = os.path.join(FIXTURES, "complete_run.screen")
 FIRST_EQUATION = ["1", "-3", "2"]
@@ -155,10 +157,10 @@ def end_of_line_keys(program):
         terminal.type("7")
         terminal.wait_for_end("c= 7")
         terminal.keys("Enter")
-        terminal.wait_for_end("Rovnice c.2:\na= ")
+        terminal.wait_for_end(SECOND_PROMPT)
         for _ in range(4):
             terminal.keys("Up")
-        terminal.wait_for_end("Rovnice c.2:\na= 12")
+        terminal.wait_for_end(SECOND_PROMPT + "12")
         terminal.keys("C-d")
         shown = terminal.screen()
         terminal.keys("C-u", "C-d")
@@ -184,16 +186,16 @@ def edited_lines(program):
         terminal.type("1")
         terminal.wait_for_end("c= 12")
         terminal.keys("Enter")
-        terminal.wait_for_end("Rovnice c.2:\na= ")
+        terminal.wait_for_end(SECOND_PROMPT)
         terminal.keys("Up")  # the line typed before: 12
-        terminal.wait_for(lambda shown: shown.endswith("Rovnice c.2:\na= 12"), "a= 12 brought back by Up")
+        terminal.wait_for(lambda shown: shown.endswith(SECOND_PROMPT + "12"), "a= 12 brought back by Up")
         terminal.keys("Enter")
         terminal.wait_for_end("b= ")
         typed_plainly(terminal, ["0", "1", "1", "a", "a", "2", "n", "n"])
         status = terminal.status()
         shown = terminal.screen()
     problems = [] if status == 0 else [f"status {status}"]
-    for line in ("Rovnice c. 1: 1x^2+45x+12=0", "Rovnice c. 2: 12x^2+0x+1=0"):
+    for line in (shown_line(1) + "1x^2+45x+12=0", shown_line(2) + "12x^2+0x+1=0"):
         if line not in shown.split("\n"):
             problems.append(f"no line {line!r} on the screen:\n{shown}")
     return problems
@@ -211,19 +213,20 @@ def history_of_distinct_lines(program):
         terminal.keys("Enter")
         terminal.wait_for_end("c= ")
         typed_plainly(terminal, ["2"])
-        terminal.wait_for_end("Rovnice c.2:\na= ")
+        terminal.wait_for_end(SECOND_PROMPT)
         terminal.keys("Up")
-        terminal.wait_for_end("Rovnice c.2:\na= 2")
+        terminal.wait_for_end(SECOND_PROMPT + "2")
         terminal.keys("Up")
-        terminal.wait_for_end("Rovnice c.2:\na= 1")
+        terminal.wait_for_end(SECOND_PROMPT + "1")
         terminal.keys("Enter")
         terminal.wait_for_end("b= ")
         typed_plainly(terminal, ["0", "1", "2", "n", "n"])
         status = terminal.status()
         shown = terminal.screen()
     problems = [] if status == 0 else [f"status {status}"]
-    if "Rovnice c. 2: 1x^2+0x+1=0" not in shown.split("\n"):
-        problems.append(f"no line 'Rovnice c. 2: 1x^2+0x+1=0' on the screen:\n{shown}")
+    expected = shown_line(2) + "1x^2+0x+1=0"
+    if expected not in shown.split("\n"):
+        problems.append(f"no line '{expected}' on the screen:\n{shown}")
     return problems
 
 
@@ -470,8 +473,9 @@ def stopped_and_continued(program):
         terminal.keys("C-d")
         terminal.wait_for_end("$ ")
         shown = terminal.screen()
-    if "Rovnice c. 1: 1x^2+576x+2=0" not in shown.split("\n"):
-        return [f"no line 'Rovnice c. 1: 1x^2+576x+2=0' on the screen:\n{shown}"]
+    expected = shown_line(1) + "1x^2+576x+2=0"
+    if expected not in shown.split("\n"):
+        return [f"no line '{expected}' on the screen:\n{shown}"]
     return []
 
 
@@ -500,7 +504,7 @@ def long_pasted_line(program, memory_limit=True):
         terminal.keys("C-d")
         status = terminal.status()
     problems = [] if status == 0 else [f"status {status}"]
-    line = shown.split("a= ", 1)[-1].split("\nNespravny", 1)[0]
+    line = shown.split("a= ", 1)[-1].split("\n" + RETRY_WORD, 1)[0]
     ones = len(line.replace("\n", ""))
     if ones != LINE_LIMIT:
         problems.append(f"{ones} characters of the pasted line shown, not {LINE_LIMIT}")
@@ -528,7 +532,7 @@ def keys_at_a_full_line(program):
         terminal.keys("C-d")
         status = terminal.status()
     problems = [] if status == 0 else [f"status {status}"]
-    line = shown.split("a= ", 1)[-1].split("\nNespravny", 1)[0].replace("\n", "")
+    line = shown.split("a= ", 1)[-1].split("\n" + RETRY_WORD, 1)[0].replace("\n", "")
     expected = "53" + "1" * (LINE_LIMIT - 2)
     if line != expected:
         problems.append(f"the line read was {line[:20]!r}... ({len(line)} characters), "
@@ -568,7 +572,7 @@ def keys_then_a_digit_at_a_full_line(program):
             shown = terminal.screen()
             terminal.keys("C-d")
             terminal.status()
-        line = re.split("\n(?:b=|Nespravny)", shown.split("a= ", 1)[-1], maxsplit=1)[0].replace("\n", "")
+        line = re.split(f"\n(?:b=|{RETRY_WORD})", shown.split("a= ", 1)[-1], maxsplit=1)[0].replace("\n", "")
         if line != expected:
             problems.append(f"{name}: the line read was {line[:20]!r}...{line[-5:]!r} ({len(line)} characters), "
                             f"not {expected[:20]!r}...{expected[-5:]!r} ({len(expected)})")

@@ -53,3 +53,13 @@ def session(passes):
 def passes_for(output_bytes):
     """The fewest passes whose transcript is longer than OUTPUT_BYTES."""
     return output_bytes // len(PASS_OUTPUT) + 2
+
+
+# The same texts as a terminal's screen shows them, for the tests at one.
+SECOND_HEADING = (EQUATION_HEADING % 2).decode().rstrip("\n")
+SECOND_PROMPT = SECOND_HEADING + "\na= "
+
+
+def shown_line(number):
+    """The start of the line that writes out equation NUMBER: "Rovnice c. 1: "."""
+    return (SHOWN % number).decode().lstrip("\n")

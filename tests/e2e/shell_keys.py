@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tmux_terminal  # noqa: E402
 from cases import run as cases_run  # noqa: E402
-from sessions import HEADING, RETRY  # noqa: E402
+from sessions import HEADING, RETRY, SECOND_HEADING, SECOND_PROMPT, shown_line  # noqa: E402
 
 RETRIED = "\n" + RETRY.decode().rstrip() + "\nb="
 # Each bound first and last: U+0080, a control character, which libedit shows
@@ -126,7 +126,7 @@ def rewrapped_narrower(program):
     problems = []
     for typed, widths in (("1" * 97, (20, 25, 50, 100)), ("1" * 40 + "\u6570" * 30, (37, 20, 25, 50, 80, 33))):
         with tmux_terminal.prompted(shlex.quote(program), "C.UTF-8", width=80, height=40) as terminal:
-            for line, next_prompt in (("1", "b= "), ("-3", "c= "), ("2", "Rovnice c.2:\na= ")):
+            for line, next_prompt in (("1", "b= "), ("-3", "c= "), ("2", SECOND_PROMPT)):
                 terminal.type(line)
                 terminal.keys("Enter")
                 terminal.wait_for_end(next_prompt)
@@ -140,7 +140,7 @@ def rewrapped_narrower(program):
                 rows = terminal.rows()
                 first, line = line_rows(terminal, "a= 11")
                 copies = sum(row.startswith("a= 11") for row in rows)
-                if rows[first - 1] != "Rovnice c.2:" or copies != 1 or "".join(line).replace(" ", "") != "a=" + typed:
+                if rows[first - 1] != SECOND_HEADING or copies != 1 or "".join(line).replace(" ", "") != "a=" + typed:
                     problems.append(f"{typed[-1]} at {width} columns: the rows are {rows[first - 1:]!r}")
             terminal.type("5")
             terminal.wait_for(lambda screen, t=typed: screen.replace(" ", "").endswith(t[-10:] + "5"),
@@ -266,7 +266,7 @@ def first_equation_problems(terminal, a, what):
     terminal.wait_for_end("b= ")
     typed_plainly(terminal, ["0", "1", "1", "0", "1", "1", "n"])
     shown = terminal.screen()
-    expected = f"Rovnice c. 1: {a}x^2+0x+1=0"
+    expected = f"{shown_line(1)}{a}x^2+0x+1=0"
     return [] if expected in shown.split("\n") else [f"{what}: no line '{expected}' on the screen:\n{shown}"]
 
 
