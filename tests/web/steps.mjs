@@ -174,6 +174,9 @@ const ROWS = [
   { typed: "1 1 0.3", says: ["√(−0,2)=i√(0,2)", "x1≐−0,5+0,223607i"] },
   { typed: "1 0 -5", says: ["x1,2=±√(5) x1≐2,23607 x2≐−2,23607"] },
   { typed: "1 0 5", says: ["x1,2=±√(5)i≐±2,23607i"] },
+  // A textbook writes i, not 1i.
+  { typed: "1 0 1", says: ["x1,2=±i"], never: ["1i"] },
+  { typed: "1 1 0.5", says: ["√(−1)=i", "(−1±i)/(2)"], never: ["1i"] },
   // Roots beyond the doubles: said so, never written as the largest double.
   { typed: "4.9e-324 0 1.7e308", says: ["x1,2=±√(3,44084×10⁶³¹)i Jejich imaginární část leží mimo rozsah",
     "Zkoušku s kořeny, jejichž část leží mimo rozsah čísel, které počítač zapíše, udělat nejde."], never: ["1,79769×10³⁰⁸"] },

@@ -106,6 +106,8 @@ const shifted = (v, n) => joined([{ value: ONE, factors: [mi("x")] }, { value: n
 
 // A complex number p + qi as a textbook writes it: −1 + 2i, 2i, −i.
 const complex = (p, q, n) => joined([{ value: p }, { value: q, factors: [mi("i")] }], n);
+// q·i for q > 0, as a textbook writes it: 2i, and i alone for 1.
+const timesI = (q, n) => joined([{ value: q, factors: [mi("i")] }], n);
 
 // The coefficients' and the solver's values, exactly.
 function exactValues(equation) {
@@ -202,7 +204,7 @@ function formulaParagraphs(equation, values, n) {
   if (kind === "ComplexRoots") {
     const size = magnitude(discriminant);
     const exactSquareRoot = rationalRoot(size);
-    const imaginary = exactSquareRoot === null ? [mi("i"), root(n.number(size))] : [n.number(exactSquareRoot), mi("i")];
+    const imaginary = exactSquareRoot === null ? [mi("i"), root(n.number(size))] : timesI(exactSquareRoot, n);
     const paragraph = ["V oboru komplexních čísel je", formula(root(n.number(discriminant)), mo("="), ...imaginary),
       "a kořeny jsou", formula(...general, mo("="), frac(row(n.number(minusB), mo("±"), ...imaginary), n.number(twoA)))];
     if (![equation.x1, equation.x2].every(Number.isFinite)) return [[...paragraph, `Část kořenů ${BEYOND}.`]];
@@ -250,9 +252,10 @@ function pureQuadraticParagraphs(equation, values, n) {
     const stored = Number.isFinite(equation.x2) ? exactOf(Math.abs(equation.x2)) : null;
     // The stored imaginary part after "≐", where it is not the exact root written before it.
     const rounded = stored !== null && !(exactSquareRoot !== null && equal(stored, exactSquareRoot));
+    const imaginary = exactSquareRoot === null ? [...size, mi("i")] : timesI(exactSquareRoot, n);
     return [["Rovnici upravíme na", square, "Druhá mocnina reálného čísla není záporná, a tak v oboru reálných čísel rovnice nemá řešení. " +
-      "V oboru komplexních čísel jsou kořeny", formula(sub(mi("x"), mn("1,2")), mo("="), mo("±"), ...size, mi("i"),
-      ...(rounded ? [mo(APPROXIMATELY), mo("±"), n.number(stored), mi("i")] : [])),
+      "V oboru komplexních čísel jsou kořeny", formula(sub(mi("x"), mn("1,2")), mo("="), mo("±"), ...imaginary,
+      ...(rounded ? [mo(APPROXIMATELY), mo("±"), ...timesI(stored, n)] : [])),
     ...(stored === null ? [`Jejich imaginární část ${BEYOND}.`] : [])]];
   }
   const paragraph = ["Rovnici upravíme na", square, "a odmocníme:", formula(sub(mi("x"), mn("1,2")), mo("="), mo("±"), ...size)];
