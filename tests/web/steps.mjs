@@ -175,7 +175,9 @@ const ROWS = [
   { typed: "1 0 -5", says: ["x1,2=±√(5) x1≐2,23607 x2≐−2,23607"] },
   { typed: "1 0 5", says: ["x1,2=±√(5)i≐±2,23607i"] },
   // A textbook writes i, not 1i.
-  { typed: "1 0 1", says: ["x1,2=±i"], never: ["1i"] },
+  { typed: "1 0 1", says: ["x1,2=±i", "L(i)=i^2+1=−1+1=0=P(i)", "x1·x2=i·(−i)=1"], never: ["1i"] },
+  // (2i)² is not 2i².
+  { typed: "1 0 4", says: ["L(2i)=(2i)^2+4=−4+4=0=P(2i)"] },
   { typed: "1 1 0.5", says: ["√(−1)=i", "(−1±i)/(2)"], never: ["1i"] },
   // Roots beyond the doubles: said so, never written as the largest double.
   { typed: "4.9e-324 0 1.7e308", says: ["x1,2=±√(3,44084×10⁶³¹)i Jejich imaginární část leží mimo rozsah",

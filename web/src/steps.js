@@ -106,6 +106,9 @@ const shifted = (v, n) => joined([{ value: ONE, factors: [mi("x")] }, { value: n
 
 // A complex number p + qi as a textbook writes it: −1 + 2i, 2i, −i.
 const complex = (p, q, n) => joined([{ value: p }, { value: q, factors: [mi("i")] }], n);
+// p + qi where it follows an operator or is raised to a power: in brackets
+// unless it is i alone ((2i)² is not 2i²).
+const complexFactor = (p, q, n) => (isZero(p) && equal(q, ONE) ? complex(p, q, n) : [bracketed(...complex(p, q, n))]);
 // q·i for q > 0, as a textbook writes it: 2i, and i alone for 1.
 const timesI = (q, n) => joined([{ value: q, factors: [mi("i")] }], n);
 
@@ -464,7 +467,7 @@ const isExactRoot = (values, value) => {
 function substitution(values, p, q, n) {
   const { a, b, c } = values;
   const complexRoot = q !== null;
-  const shown = complexRoot ? bracketed(...complex(p, q, n)) : n.inBrackets(p);
+  const shown = complexRoot ? row(...complexFactor(p, q, n)) : n.inBrackets(p);
   const at = valueAt(values, p, q ?? ZERO);
   const valueText = complexRoot ? complex(at.re, at.im, n) : [n.number(at.re)];
   const putIn = joined([{ value: a, factors: [sup(shown, mn("2"))], dot: true }, { value: b, factors: [shown], dot: true }, { value: c }], n);
@@ -516,7 +519,7 @@ function checkParagraphs(equation, values, n) {
   }
   const [first, second] = complexRoots ? conjugates
     : [{ p: exactOf(roots[0]), q: ZERO }, { p: exactOf(roots[kind === "DoubleRoot" ? 0 : 1]), q: ZERO }];
-  const shown = ({ p, q }) => (isZero(q) ? [n.inBrackets(p)] : [bracketed(...complex(p, q, n))]);
+  const shown = ({ p, q }) => (isZero(q) ? [n.inBrackets(p)] : complexFactor(p, q, n));
   const total = sum(first.p, second.p);
   const times = difference(product(first.p, second.p), product(first.q, second.q));
   const [minusBOverA, cOverA] = [quotient(negated(b), a), quotient(c, a)];
